@@ -17,7 +17,7 @@ int 轮播抽帧(随机数发生器& 随机) { return 随机.取随机数(0, 最
 bool 轮播::启动(const QByteArray& 流) {
     if (线程_) return false;
     流_ = 流;
-    列表_ = 图像列表::读取(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(流_.constData()),
+    列表_ = data::图像列表::读取(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(流_.constData()),
                                                     static_cast<size_t>(流_.size())));
     if (!列表_) {
         qCritical("carousel: the embedded image list (%lld bytes) does not read; no carousel",

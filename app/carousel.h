@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/image_list.h"
+#include "app/data/image_list.h"
 #include "app/platform/runtime.h"
 
 namespace app {
@@ -47,7 +47,7 @@ private:
     // 0 until started; set to 1 once, before the worker exists, and never changed after.
     int32_t 轮播标志_ = 0;
     QByteArray 流_;  // kept alive for as long as the list may read it
-    std::optional<图像列表> 列表_;
+    std::optional<data::图像列表> 列表_;
     std::unique_ptr<工作线程> 线程_;
 };
 

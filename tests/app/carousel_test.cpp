@@ -34,7 +34,7 @@ std::span<const uint8_t> 字节视图(const QByteArray& 字节) {
 
 TEST(轮播, 帧在接收者的线程上送达且都是列表里的帧) {
     const QByteArray 流 = data::轮播图像列表();
-    const auto 列表 = 图像列表::读取(字节视图(流));
+    const auto 列表 = data::图像列表::读取(字节视图(流));
     ASSERT_TRUE(列表.has_value());
     std::set<QByteArray> 所有帧;
     for (int k = 0; k <= 最大帧号; ++k) {

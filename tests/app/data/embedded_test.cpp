@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app/data/embedded.h"
-#include "app/image_list.h"
+#include "app/data/image_list.h"
 #include "image_list_fixture.h"
 
 namespace {
 
-using app::图像列表;
+using app::data::图像列表;
 
 constexpr size_t 流字节 = 10'672'712;
 constexpr size_t 颜色位图位置 = 36;

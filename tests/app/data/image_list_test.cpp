@@ -3,14 +3,14 @@
 
 #include <stdexcept>
 
-#include "app/image_list.h"
+#include "app/data/image_list.h"
 #include "image_list_fixture.h"
 
 namespace {
 
 using appdata_test::BMP像素;
 using appdata_test::合成列表;
-using app::图像列表;
+using app::data::图像列表;
 
 std::optional<图像列表> 读(const std::vector<uint8_t>& 流) { return 图像列表::读取(std::span(流)); }
 

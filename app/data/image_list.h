@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-namespace app {
+namespace app::data {
 
 class 图像列表 {
 public:
@@ -56,4 +56,4 @@ private:
     位图 掩码_;
 };
 
-}  // namespace app
+}  // namespace app::data

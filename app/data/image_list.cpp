@@ -1,11 +1,11 @@
-#include "app/image_list.h"
+#include "app/data/image_list.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
-namespace app {
+namespace app::data {
 namespace {
 
 constexpr size_t 前缀字节 = 8;
@@ -124,4 +124,4 @@ std::vector<uint8_t> 图像列表::帧到BMP(int k) const {
     return 文件;
 }
 
-}  // namespace app
+}  // namespace app::data
