@@ -118,4 +118,23 @@ void RS编码器类::编码(std::vector<int32_t>& 列表, int32_t n) {
     }
 }
 
+void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数) {
+    static const GF256 QR域 = [] {
+        GF256 域;
+        域.置本原多项式(QR本原多项式);
+        return 域;
+    }();
+    const GF256::域表& 表 = *QR域.取表();
+    const std::vector<int32_t>& 生成 = 取共享生成表().对数[static_cast<size_t>(容错数)];
+    const auto n = static_cast<size_t>(容错数);
+    std::fill(容错, 容错 + n, uint8_t{0});
+    for (int32_t i = 0; i < 数据数; ++i) {
+        const int32_t 反馈 = 数据[i] ^ 容错[0];
+        const int32_t 反馈对数 = 反馈 == 0 ? -1 : 表.对数表[static_cast<size_t>(反馈)];
+        for (size_t j = 0; j + 1 < n; ++j)
+            容错[j] = static_cast<uint8_t>(容错[j + 1] ^ 对数相乘(表, 反馈对数, 生成[j]));
+        容错[n - 1] = static_cast<uint8_t>(对数相乘(表, 反馈对数, 生成[n - 1]));
+    }
+}
+
 }  // namespace qr

@@ -31,4 +31,9 @@ private:
     std::vector<多项式类> 生成多项式缓存;  // index d holds the generator of degree d
 };
 
+// The error-correction codewords of one block over the QR field (0x011D), for the encoder's
+// own use: reads no global and may run on any number of threads at once. 容错数 is 1..30;
+// writes 容错数 bytes to 容错.
+void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数);
+
 }  // namespace qr

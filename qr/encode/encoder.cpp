@@ -1,10 +1,12 @@
 #include "qr/encode/encoder.h"
 
 #include <algorithm>
+#include <array>
 
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/mask.h"
 #include "qr/encode/matrix_builder.h"
+#include "qr/encode/symbol.h"
 #include "qr/model/module.h"
 
 namespace qr {
@@ -19,6 +21,15 @@ constexpr const char* 字母数字表文本 =
 
 // The extra bytes the version choice keeps free beyond the data bits.
 constexpr int32_t 版本余量 = 3;
+
+// The same values as numbers, for the mode choice of the library's own callers.
+constexpr std::array<int8_t, 96> 字母数字值 = [] {
+    std::array<int8_t, 96> 值{};
+    for (auto& v : 值) v = -1;
+    constexpr std::string_view 字符 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
+    for (size_t i = 0; i < 字符.size(); ++i) 值[static_cast<uint8_t>(字符[i])] = static_cast<int8_t>(i);
+    return 值;
+}();
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when none starts there.
 size_t UTF8序列长度(std::string_view s, size_t i) {
@@ -59,13 +70,44 @@ std::vector<字符片段> 取字符数组(std::string_view 文本) {
     return 字符;
 }
 
-bool 是有效UTF8(std::string_view 文本) {
+size_t 查找无效UTF8(std::string_view 文本) {
     for (size_t i = 0; i < 文本.size();) {
         const size_t n = UTF8序列长度(文本, i);
-        if (n == 0) return false;
+        if (n == 0) return i;
         i += n;
     }
-    return true;
+    return 有效UTF8;
+}
+
+bool 是有效UTF8(std::string_view 文本) { return 查找无效UTF8(文本) == 有效UTF8; }
+
+int64_t 计算数据字节数(std::string_view 内容) {
+    const auto n = static_cast<int64_t>(内容.size());
+    int64_t 位数 = 8 * n;
+    switch (选择数据模式(内容)) {
+        case 数据模式::数字: 位数 = 10 * (n / 3) + (n % 3 == 2 ? 7 : n % 3 == 1 ? 4 : 0); break;
+        case 数据模式::字母数字: 位数 = 11 * (n / 2) + 6 * (n % 2); break;
+        case 数据模式::字节: break;
+    }
+    return (位数 + 7) / 8;
+}
+
+int32_t 最多数据字节数(纠错等级 等级) {
+    const 版本类& 最大 = 取固定表集().版本.back();
+    return 最大.取总码字数() - 最大.块组(static_cast<int32_t>(等级)).取容错码字总数() - 版本余量;
+}
+
+数据模式 选择数据模式(std::string_view 内容) {
+    // Bytes are enough: every byte of a multi-byte character is outside the alphanumeric set.
+    bool 有非数字 = false;
+    for (const char c : 内容) {
+        const auto 码 = static_cast<uint8_t>(c);
+        if (码 >= '0' && 码 <= '9') continue;
+        if (码 >= 字母数字值.size() || 字母数字值[码] < 0) return 数据模式::字节;
+        有非数字 = true;
+    }
+    if (内容.empty()) return 数据模式::字节;
+    return 有非数字 ? 数据模式::字母数字 : 数据模式::数字;
 }
 
 namespace {
@@ -78,7 +120,9 @@ const std::vector<int32_t>& 解析后的字母数字表() {
 
 编码类::编码类() : 类名("编码类"), 字母数字表(解析后的字母数字表()) {}
 
-void 编码类::报告(const char* 方法, const std::string& 信息) const { 抛出异常({类名, 方法, 信息}); }
+void 编码类::报告(const char* 方法, const std::string& 信息, 异常类别 类别) const {
+    抛出异常({类名, 方法, 信息}, 类别);
+}
 
 void 编码类::编码(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const {
     位向量类 数据位, 头部位, 最终位;
@@ -89,12 +133,13 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
     // than three bytes per codeword of version 40. Such a content gets 初始化二维码's
     // report before its bits are counted: from 2^28 bytes on the 32-bit bit count wraps
     // round and the content came out as a small symbol.
-    if (内容.size() > 3 * static_cast<size_t>(版本表->back().取总码字数())) 报告("初始化二维码", "");
+    if (内容.size() > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
+        报告("初始化二维码", "", 异常类别::内容过长);
     const 模式类 模式 = 选择模式(内容);
     追加数据字节(内容, 模式, 数据位);
     初始化二维码(数据位.取字节数(), 级别, 模式, 记录);
     追加模式信息(模式, 头部位);
-    const int32_t 数量 = 模式.取名称() == 模式组->字节.取名称()
+    const int32_t 数量 = 模式.取名称() == 取固定表集().模式.字节.取名称()
                            ? 数据位.取字节数()
                            : static_cast<int32_t>(取字符数组(内容).size());
     追加长度信息(数量, 记录.取版本号(), 模式, 头部位);
@@ -113,7 +158,7 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
 void 编码类::初始化二维码(int32_t 输入字节数, const 容错级别类& 级别, const 模式类& 模式, 二维码类& 记录) const {
     记录.置容错级别(级别);
     记录.置模式(模式);
-    for (const 版本类& 版本 : *版本表) {
+    for (const 版本类& 版本 : 取固定表集().版本) {
         const 容错块组类& 块组 = 版本.块组(级别.取序号());
         const int32_t 总数 = 版本.取总码字数();
         const int32_t 容错总数 = 块组.取容错码字总数();
@@ -128,13 +173,14 @@ void 编码类::初始化二维码(int32_t 输入字节数, const 容错级别�
             return;
         }
     }
-    报告("初始化二维码", "");
+    报告("初始化二维码", "", 异常类别::内容过长);
 }
 
 void 编码类::追加数据字节(const std::string& 内容, const 模式类& 模式, 位向量类& 位) const {
     const std::string 名称 = 模式.取名称();
-    if (名称 == 模式组->数字.取名称()) 追加数字字节(内容, 位);
-    else if (名称 == 模式组->字母数字.取名称()) 追加字母数字字节(内容, 位);
+    const 模式组类& 三种模式 = 取固定表集().模式;
+    if (名称 == 三种模式.数字.取名称()) 追加数字字节(内容, 位);
+    else if (名称 == 三种模式.字母数字.取名称()) 追加字母数字字节(内容, 位);
     else 追加八位字节(内容, 位);
 }
 
@@ -175,21 +221,18 @@ void 编码类::追加字母数字字节(const std::string& 内容, 位向量类
 void 编码类::追加八位字节(const std::string& 内容, 位向量类& 位) const {
     // Byte mode carries the content's own UTF-8 bytes; bytes that are no UTF-8 text would
     // otherwise be encoded as something no reader can show as the content.
-    if (!是有效UTF8(内容)) 报告("追加八位字节", "内容不是有效的UTF-8文本");
+    if (!是有效UTF8(内容)) 报告("追加八位字节", "内容不是有效的UTF-8文本", 异常类别::非UTF8文本);
     for (const char c : 内容) 位.追加数值位(static_cast<uint8_t>(c), 8);
 }
 
 模式类 编码类::选择模式(const std::string& 内容) const {
-    bool 有数字 = false, 有字母数字 = false;
-    for (const 字符片段& 字符 : 取字符数组(内容)) {
-        const int32_t 码 = static_cast<uint8_t>(内容[字符.起点]);
-        if (码 >= 48 && 码 <= 57) 有数字 = true;
-        else if (取字母数字编码(码) == -1) return 模式组->字节;
-        else 有字母数字 = true;
+    const 模式组类& 模式 = 取固定表集().模式;
+    switch (选择数据模式(内容)) {
+        case 数据模式::数字: return 模式.数字;
+        case 数据模式::字母数字: return 模式.字母数字;
+        case 数据模式::字节: break;
     }
-    if (有字母数字) return 模式组->字母数字;
-    if (有数字) return 模式组->数字;
-    return 模式组->字节;
+    return 模式.字节;
 }
 
 int32_t 编码类::取字母数字编码(int32_t 码) const {
@@ -200,7 +243,10 @@ int32_t 编码类::取字母数字编码(int32_t 码) const {
 void 编码类::追加模式信息(const 模式类& 模式, 位向量类& 位) const { 位.追加数值位(模式.取模式位(), 4); }
 
 void 编码类::追加长度信息(int32_t 数量, int32_t 版本号, const 模式类& 模式, 位向量类& 位) const {
-    const int32_t 位数 = 模式.取计数位数(当前二维码->取版本_通过版本号(版本号));
+    const auto& 版本 = 取固定表集().版本;
+    if (版本号 < 1 || 版本号 > static_cast<int32_t>(版本.size()))
+        抛出异常({"二维码类", "取版本_通过版本号", "版本号不在0到40之间。当前版本号：" + std::to_string(版本号)});
+    const int32_t 位数 = 模式.取计数位数(版本[static_cast<size_t>(版本号 - 1)]);
     if (static_cast<int64_t>(数量) > (int64_t{1} << 位数) - 1) 报告("追加长度信息", "要添加信息过多");
     位.追加数值位(数量, 位数);
 }
@@ -236,10 +282,17 @@ void 编码类::根据块ID取数据字节数和容错字节数(int32_t 总字�
 
 std::vector<uint8_t> 编码类::生成容错字节(const std::vector<uint8_t>& 数据, int32_t 容错字节数) const {
     const size_t n = 数据.size();
-    std::vector<int32_t> 列表(n + static_cast<size_t>(容错字节数), 0);
+    // A QR block carries 1..30 error-correction codewords; the shared tables cover them
+    // and read no global. Anything else goes the general way and gets its reports.
+    if (容错字节数 >= 1 && 容错字节数 <= 30 && n > 0) {
+        std::vector<uint8_t> 容错(static_cast<size_t>(容错字节数));
+        计算容错码字(数据.data(), static_cast<int32_t>(n), 容错.data(), 容错字节数);
+        return 容错;
+    }
+    std::vector<int32_t> 列表(n + static_cast<size_t>(std::max(容错字节数, 0)), 0);
     std::copy(数据.begin(), 数据.end(), 列表.begin());
     RS编码器类 编码器;
-    编码器.RS编码器(*二维码域);
+    编码器.RS编码器(取固定表集().域);
     编码器.编码(列表, 容错字节数);
     return std::vector<uint8_t>(列表.begin() + static_cast<ptrdiff_t>(n), 列表.end());
 }

@@ -47,7 +47,8 @@ public:
     const std::string& 取类名() const { return 类名; }
 
 private:
-    [[noreturn]] void 报告(const char* 方法, const std::string& 信息) const;
+    [[noreturn]] void 报告(const char* 方法, const std::string& 信息,
+                          异常类别 类别 = 异常类别::使用错误) const;
 
     std::string 类名;
     std::vector<int32_t> 字母数字表;

@@ -10,28 +10,16 @@ namespace qr {
 namespace {
 
 constexpr int32_t 默认尺寸 = 100;
-constexpr int32_t 静区模块数 = 2;  // light modules on each side of the symbol
-constexpr std::string_view 全角空格 = "\xE3\x80\x80";  // U+3000
 
-[[noreturn]] void 入口报告(const char* 方法, const std::string& 信息) { 抛出异常({模块名, 方法, 信息}); }
-
-bool 是空白内容(const std::string& 内容) {
-    for (size_t i = 0; i < 内容.size();) {
-        if (内容[i] == ' ') ++i;
-        else if (std::string_view(内容).substr(i, 全角空格.size()) == 全角空格) i += 全角空格.size();
-        else return false;
-    }
-    return true;
+[[noreturn]] void 入口报告(const char* 方法, const std::string& 信息, 异常类别 类别 = 异常类别::使用错误) {
+    抛出异常({模块名, 方法, 信息}, 类别);
 }
 
 容错级别类 按字母取级别(const std::optional<std::string>& 级别) {
     if (!级别) return 容错级别组->L;
-    std::string 大写 = *级别;
-    for (char& c : 大写)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const 容错级别类* 候选 : {&容错级别组->L, &容错级别组->M, &容错级别组->Q, &容错级别组->H})
-        if (大写 == 候选->取名称()) return *候选;
-    入口报告("创建二维码", "容错等级必须为L、M、Q、H四个之一。");
+    const auto 等级 = 解析纠错等级(*级别);
+    if (!等级) 入口报告("创建二维码", "容错等级必须为L、M、Q、H四个之一。", 异常类别::未知级别);
+    return 容错级别组->列表[static_cast<size_t>(*等级) - 1];
 }
 
 int64_t 行字节数(int64_t 宽度) { return ((24 * 宽度 + 31) / 32) * 4; }
@@ -41,17 +29,41 @@ constexpr int64_t BMP头字节数 = 54;
 // A BMP file must stay addressable by its own 32-bit size field, and every size the
 // renderer computes must fit 32 bits; checked before anything is allocated.
 void 检查尺寸上限(int32_t 宽度, int32_t 高度) {
-    if (24 * int64_t{宽度} + 31 > INT32_MAX || BMP头字节数 + 行字节数(宽度) * 高度 > INT32_MAX)
-        入口报告("创建二维码", "图片尺寸过大");
+    if (!BMP尺寸可用(宽度, 高度)) 入口报告("创建二维码", "图片尺寸过大", 异常类别::图片过大);
 }
 
 // A picture smaller than the symbol with its quiet zone would cut the symbol off.
-void 检查尺寸下限(const 二维码类& 记录, int32_t 宽度, int32_t 高度) {
-    const int32_t 所需宽 = 记录.矩阵视图().取宽度() + 2 * 静区模块数;
-    const int32_t 所需高 = 记录.矩阵视图().取高度() + 2 * 静区模块数;
-    if (宽度 < 所需宽 || 高度 < 所需高)
-        入口报告("创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：" + std::to_string(所需宽) + "x" +
-                                   std::to_string(所需高));
+void 检查尺寸下限(int32_t 边长, int32_t 宽度, int32_t 高度) {
+    const int32_t 所需 = 边长 + 2 * 默认静区;
+    if (宽度 < 所需 || 高度 < 所需)
+        入口报告("创建二维码",
+                 "图片尺寸过小，无法容纳二维码。所需最小尺寸：" + std::to_string(所需) + "x" + std::to_string(所需),
+                 异常类别::图片过小);
+}
+
+// The entry keeps the specified record: the last symbol made stays in 当前二维码.
+void 存入记录(const 二维码符号& 符号, 二维码类& 记录) {
+    const 固定表集& 表 = 取固定表集();
+    const 模式组类& 模式 = 表.模式;
+    switch (符号.取模式()) {
+        case 数据模式::数字: 记录.置模式(模式.数字); break;
+        case 数据模式::字母数字: 记录.置模式(模式.字母数字); break;
+        case 数据模式::字节: 记录.置模式(模式.字节); break;
+    }
+    记录.置容错级别(表.级别.列表[static_cast<size_t>(符号.取等级()) - 1]);
+    记录.置版本号(符号.取版本号());
+    记录.置总字节数(符号.取总码字数());
+    记录.置数据字节数(符号.取数据码字数());
+    记录.置RS块数(符号.取块数());
+    记录.置容错字节数(符号.取容错码字数());
+    记录.置矩阵宽度(符号.取边长());
+    记录.置掩码图案(符号.取掩码());
+    字节矩阵类 矩阵;
+    矩阵.置尺寸(符号.取边长(), 符号.取边长());
+    const auto 边 = static_cast<size_t>(符号.取边长());
+    for (int32_t y = 0; y < 符号.取边长(); ++y)
+        std::copy_n(符号.取模块().data() + static_cast<size_t>(y) * 边, 边, 矩阵.可写行(y));
+    记录.置矩阵(std::move(矩阵));
 }
 
 void 写小端(std::vector<uint8_t>& 字节, size_t 位置, uint32_t 值, int 长度) {
@@ -62,24 +74,28 @@ void 写小端(std::vector<uint8_t>& 字节, size_t 位置, uint32_t 值, int �
 
 std::vector<uint8_t> 创建二维码(const std::string& 内容, const std::optional<std::string>& 级别,
                                 std::optional<int32_t> 宽度, std::optional<int32_t> 高度) {
-    if (是空白内容(内容)) 入口报告("编码", "没有编码内容");
+    if (!当前二维码 || !容错级别组)
+        抛出异常({"二维码模块", "创建二维码", "模块未初始化，请先调用初始化模块"});
+    if (是空白内容(内容)) 入口报告("编码", "没有编码内容", 异常类别::空白内容);
     const 容错级别类 级别对象 = 按字母取级别(级别);
     const int32_t 宽 = 宽度.value_or(0) > 0 ? *宽度 : 默认尺寸;
     const int32_t 高 = 高度.value_or(0) > 0 ? *高度 : 默认尺寸;
     检查尺寸上限(宽, 高);
-    const 字节矩阵类 矩阵 = 生成二维码矩阵(内容, 级别对象, 宽, 高);
-    return 矩阵到位图(矩阵.取数组().字节组, 宽, 高);
+    const 二维码符号 符号 = 生成符号(内容, static_cast<纠错等级>(级别对象.取序号()));
+    存入记录(符号, *当前二维码);
+    检查尺寸下限(符号.取边长(), 宽, 高);
+    return 生成BMP(符号, 按尺寸布局(符号.取边长(), 宽, 高));
 }
 
 字节矩阵类 生成二维码矩阵(const std::string& 内容, const 容错级别类& 级别, int32_t 宽度, int32_t 高度) {
     const 编码类 编码器;
     编码器.编码(内容, 级别, *当前二维码);
-    检查尺寸下限(*当前二维码, 宽度, 高度);
+    检查尺寸下限(当前二维码->取矩阵宽度(), 宽度, 高度);
     return 渲染矩阵(*当前二维码, 宽度, 高度);
 }
 
 渲染布局 计算渲染布局(int32_t 符号宽度, int32_t 符号高度, int32_t 宽度, int32_t 高度) {
-    const int32_t qrW = 符号宽度 + 2 * 静区模块数, qrH = 符号高度 + 2 * 静区模块数;
+    const int32_t qrW = 符号宽度 + 2 * 默认静区, qrH = 符号高度 + 2 * 默认静区;
     渲染布局 布局{};
     布局.输出宽度 = std::max(宽度, qrW);
     布局.输出高度 = std::max(高度, qrH);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "qr/encode/render.h"
+#include "qr/encode/symbol.h"
 #include "qr/model/byte_matrix.h"
 #include "qr/model/frame.h"
 #include "qr/model/module.h"

@@ -20,22 +20,41 @@ struct 异常记录 {
 // The report shown for a record: three CR LF separated lines.
 std::string 报告文本(const 异常记录& 记录);
 
+// What went wrong, for code to switch on; the report text is for people.
+enum class 异常类别 {
+    使用错误,    // a class used outside its contract: a bad argument, a call out of order
+    空白内容,    // the content is empty or only spaces
+    未知级别,    // a level other than L, M, Q, H
+    内容过长,    // no version holds the content at the level
+    非UTF8文本,  // the content is not valid UTF-8
+    图片过小,    // the picture cannot hold the symbol with its quiet zone
+    图片过大,    // the picture would not fit a BMP file
+};
+
 // What 抛出异常 throws. The module never catches it; each program catches it at its
 // boundary, shows 报告(), shuts the module down and exits with status 1.
 class 模块异常 : public std::exception {
 public:
-    explicit 模块异常(异常记录 记录);
+    explicit 模块异常(异常记录 记录, 异常类别 类别 = 异常类别::使用错误, int32_t 最小宽 = 0, int32_t 最小高 = 0);
     const 异常记录& 取记录() const noexcept { return 记录_; }
     const std::string& 报告() const noexcept { return 报告_; }
     const char* what() const noexcept override { return 报告_.c_str(); }
+    异常类别 取类别() const noexcept { return 类别_; }
+    // For 图片过小: the smallest picture that holds the symbol; 0 for every other kind.
+    int32_t 取最小宽() const noexcept { return 最小宽_; }
+    int32_t 取最小高() const noexcept { return 最小高_; }
 
 private:
     异常记录 记录_;
     std::string 报告_;
+    异常类别 类别_;
+    int32_t 最小宽_, 最小高_;
 };
 
-// Ends the current operation with the given record; never returns.
+// Ends the current operation with the given record; never returns. Without a kind the
+// fault is a misuse of the reporting class.
 [[noreturn]] void 抛出异常(const 异常记录& 记录);
+[[noreturn]] void 抛出异常(const 异常记录& 记录, 异常类别 类别, int32_t 最小宽 = 0, int32_t 最小高 = 0);
 // Without a record every field reads "无".
 [[noreturn]] void 抛出异常();
 

@@ -4,6 +4,15 @@
 
 namespace qr {
 
+const 固定表集& 取固定表集() {
+    static const 固定表集 表 = [] {
+        固定表集 t{制作模式组(), 制作容错级别组(), 制作版本表(), GF256()};
+        t.域.置本原多项式(0x011D);
+        return t;
+    }();
+    return 表;
+}
+
 std::string 模块名;
 std::unique_ptr<二维码类> 当前二维码;
 std::unique_ptr<容错级别组类> 容错级别组;

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "qr/ecc/gf256.h"
 #include "qr/model/qr_code.h"
 #include "qr/model/tables.h"
 
 namespace qr {
-
-class GF256;
 
 struct 容错级别组类 {
     容错级别类 L, M, Q, H;
@@ -20,6 +19,22 @@ struct 容错级别组类 {
 struct 模式组类 {
     模式类 数字, 字母数字, 字节;
 };
+
+// The fixed tables every encode reads. Made once, on the first call from whichever thread
+// comes first, and never written afterwards, so encodes on any number of threads share
+// them without locks and need no start-up; the globals below are copies made at start-up.
+struct 固定表集 {
+    模式组类 模式;
+    容错级别组类 级别;
+    std::vector<版本类> 版本;  // version v at index v - 1
+    GF256 域;                  // primitive polynomial 0x011D
+};
+const 固定表集& 取固定表集();
+
+// The builders behind both: the three modes, the four levels, the 40 versions.
+模式组类 制作模式组();
+容错级别组类 制作容错级别组();
+std::vector<版本类> 制作版本表();
 
 extern std::string 模块名;
 extern std::unique_ptr<二维码类> 当前二维码;

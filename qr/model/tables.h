@@ -80,7 +80,7 @@ public:
 
     std::vector<int32_t> 取版本信息表() const { return 版本信息表; }
     // Read-only view for the encoder's version search, which must not copy per version.
-    const 容错块组类& 块组(int32_t 序号) const { return 容错块组列表[static_cast<size_t>(序号 - 1)]; }
+    const 容错块组类& 块组(int32_t 序号) const;
 
 private:
     int32_t 版本号 = 0;
@@ -90,15 +90,9 @@ private:
     std::vector<int32_t> 版本信息表;
 };
 
-// The fixed data behind the tables, kept as number texts in one place.
 namespace 固定表 {
-// Per version 1..40: for L, M, Q, H in turn the EC codewords per block, then the
-// groups as (block count, data codewords), one or two; "0,0" marks a missing second group.
-extern const std::array<const char*, 40> 容错特性;
-extern const std::array<const char*, 40> 方位调整坐标;  // "" for version 1
 // The alignment centres of version 1..40 as numbers; empty for version 1.
 std::vector<int32_t> 方位调整坐标列表(int32_t 版本);
-extern const char* const 版本信息码;                   // the 34 codes of versions 7..40
 }  // namespace 固定表
 
 }  // namespace qr

@@ -1,0 +1,147 @@
+#include "qr/encode/render.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "qr/model/frame.h"
+
+namespace qr {
+
+画面布局 按尺寸布局(int32_t 边长, int32_t 宽, int32_t 高) {
+    const int32_t 外边 = 边长 + 2 * 默认静区;
+    画面布局 布局;
+    布局.宽 = 宽;
+    布局.高 = 高;
+    布局.边长 = 边长;
+    const int32_t 输出宽 = std::max(宽, 外边), 输出高 = std::max(高, 外边);
+    布局.倍数 = std::max(std::min(输出宽 / 外边, 输出高 / 外边), 1);
+    布局.左边距 = (输出宽 - 边长 * 布局.倍数) / 2;
+    布局.上边距 = (输出高 - 边长 * 布局.倍数) / 2;
+    return 布局;
+}
+
+画面布局 按倍数布局(int32_t 边长, int32_t 倍数, int32_t 静区) {
+    if (倍数 < 1 || 静区 < 0)
+        抛出异常({"二维码模块", "按倍数布局",
+                  "倍数或静区无效，当前值为：" + std::to_string(倍数) + "，" + std::to_string(静区)});
+    const int64_t 边 = (int64_t{边长} + 2 * int64_t{静区}) * 倍数;
+    if (边 > INT32_MAX) 抛出异常({"二维码模块", "按倍数布局", "图片尺寸过大"}, 异常类别::图片过大);
+    画面布局 布局;
+    布局.宽 = 布局.高 = static_cast<int32_t>(边);
+    布局.边长 = 边长;
+    布局.倍数 = 倍数;
+    布局.左边距 = 布局.上边距 = 静区 * 倍数;
+    return 布局;
+}
+
+int32_t 取模块行(const 画面布局& 布局, int32_t y) {
+    const int32_t d = y - 布局.上边距;
+    if (d < 0 || d >= 布局.边长 * 布局.倍数) return -1;
+    return d / 布局.倍数;
+}
+
+namespace {
+
+void 填像素(uint8_t* 输出, int32_t 个数, const uint8_t* 像素, int32_t 像素宽) {
+    if (个数 <= 0) return;
+    if (像素宽 == 1) {
+        std::memset(输出, 像素[0], static_cast<size_t>(个数));
+        return;
+    }
+    // One pixel, then doubling copies: a few memcpy calls however long the run.
+    const auto k = static_cast<size_t>(像素宽);
+    const size_t 总 = k * static_cast<size_t>(个数);
+    std::memcpy(输出, 像素, k);
+    for (size_t 已 = k; 已 < 总;) {
+        const size_t n = std::min(已, 总 - 已);
+        std::memcpy(输出 + 已, 输出, n);
+        已 += n;
+    }
+}
+
+}  // namespace
+
+void 画像素行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, const uint8_t* 深, const uint8_t* 浅,
+              int32_t 像素宽, uint8_t* 输出) {
+    const int32_t 行 = 取模块行(布局, y);
+    const auto k = static_cast<ptrdiff_t>(像素宽);
+    if (行 < 0) {
+        填像素(输出, 布局.宽, 浅, 像素宽);
+        return;
+    }
+    // Light before the symbol, the modules (cut at the right edge), light after.
+    const int32_t 起 = std::min(布局.左边距, 布局.宽);
+    填像素(输出, 起, 浅, 像素宽);
+    int32_t x = 起;
+    const uint8_t* 模块 = 符号.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号.取边长());
+    for (int32_t 列 = 0; 列 < 布局.边长 && x < 布局.宽; ++列) {
+        const int32_t n = std::min(布局.倍数, 布局.宽 - x);
+        填像素(输出 + x * k, n, 模块[列] ? 深 : 浅, 像素宽);
+        x += n;
+    }
+    填像素(输出 + x * k, 布局.宽 - x, 浅, 像素宽);
+}
+
+void 画位行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, uint8_t* 输出) {
+    const auto 字节数 = static_cast<size_t>((int64_t{布局.宽} + 7) / 8);
+    std::memset(输出, 0, 字节数);
+    const int32_t 行 = 取模块行(布局, y);
+    if (行 < 0) return;
+    const uint8_t* 模块 = 符号.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号.取边长());
+    for (int32_t 列 = 0; 列 < 布局.边长; ++列) {
+        if (!模块[列]) continue;
+        const int32_t 起 = 布局.左边距 + 列 * 布局.倍数;
+        const int32_t 止 = std::min(起 + 布局.倍数, 布局.宽);
+        for (int32_t x = 起; x < 止; ++x) 输出[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    }
+}
+
+int64_t BMP行字节数(int32_t 宽) { return ((24 * int64_t{宽} + 31) / 32) * 4; }
+
+int64_t BMP文件字节数(int32_t 宽, int32_t 高) { return 54 + BMP行字节数(宽) * 高; }
+
+bool BMP尺寸可用(int32_t 宽, int32_t 高) {
+    return 宽 > 0 && 高 > 0 && 24 * int64_t{宽} + 31 <= INT32_MAX && BMP文件字节数(宽, 高) <= INT32_MAX;
+}
+
+std::array<uint8_t, 54> BMP文件头(int32_t 宽, int32_t 高) {
+    std::array<uint8_t, 54> 头{};
+    const auto 写 = [&](size_t 位置, uint32_t 值, int 长度) {
+        for (int i = 0; i < 长度; ++i) 头[位置 + static_cast<size_t>(i)] = static_cast<uint8_t>(值 >> (8 * i));
+    };
+    头[0] = 'B';
+    头[1] = 'M';
+    写(2, static_cast<uint32_t>(BMP文件字节数(宽, 高)), 4);
+    写(10, 54, 4);
+    写(14, 40, 4);
+    写(18, static_cast<uint32_t>(宽), 4);
+    写(22, static_cast<uint32_t>(高), 4);
+    写(26, 1, 2);
+    写(28, 24, 2);
+    return 头;
+}
+
+std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局& 布局) {
+    static constexpr uint8_t 黑[3] = {0, 0, 0}, 白[3] = {0xFF, 0xFF, 0xFF};
+    const auto 行长 = static_cast<size_t>(BMP行字节数(布局.宽));
+    std::vector<uint8_t> 文件(static_cast<size_t>(BMP文件字节数(布局.宽, 布局.高)));
+    const auto 头 = BMP文件头(布局.宽, 布局.高);
+    std::copy(头.begin(), 头.end(), 文件.begin());
+    // Rows are stored bottom row first; a row that shows the same module row as the one
+    // above it is a copy of it.
+    const uint8_t* 上一行 = nullptr;
+    int32_t 上一模块行 = INT32_MIN;
+    for (int32_t y = 0; y < 布局.高; ++y) {
+        uint8_t* 行 = 文件.data() + 54 + 行长 * static_cast<size_t>(布局.高 - 1 - y);
+        const int32_t 模块行 = 取模块行(布局, y);
+        if (上一行 && 模块行 == 上一模块行) std::memcpy(行, 上一行, 行长);
+        else 画像素行(符号, 布局, y, 黑, 白, 3, 行);
+        上一行 = 行;
+        上一模块行 = 模块行;
+    }
+    return 文件;
+}
+
+}  // namespace qr

@@ -1,0 +1,91 @@
+// The library's core: one call turns a content and a level into a symbol value, and a few
+// questions about contents that programs ask before or after encoding.
+//
+// Thread safety: every function here may be called from any number of threads at once,
+// before or without 初始化模块. The fixed tables initialise themselves on first use.
+// Errors are thrown as 模块异常 (qr/model/frame.h); switch on its 取类别().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qr {
+
+// The four error-correction levels; the value is the level's ordinal.
+enum class 纠错等级 : uint8_t { L = 1, M = 2, Q = 3, H = 4 };
+
+// "L", "m", "q", "H" … (exactly one letter, any case); nullopt for anything else.
+std::optional<纠错等级> 解析纠错等级(std::string_view 字母);
+char 取等级字母(纠错等级 等级);
+
+// The three data modes; the value is the 4-bit mode indicator.
+enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 字节 = 4 };
+// "数字", "字母数字", "字节": the mode's name as the module's record shows it.
+const char* 取模式名称(数据模式 模式);
+
+// One segment of the data: its mode and how many characters it holds (bytes in byte mode).
+struct 数据段 {
+    数据模式 模式;
+    int32_t 字符数;
+};
+
+// Everything known about one encoded symbol. A plain value: copy it, keep it, share it.
+class 二维码符号 {
+public:
+    int32_t 取版本号() const { return 版本号_; }  // 1..40
+    int32_t 取边长() const { return 边长_; }      // 17 + 4 × version modules
+    int32_t 取掩码() const { return 掩码_; }      // 0..7
+    纠错等级 取等级() const { return 等级_; }
+    数据模式 取模式() const { return 段_.front().模式; }
+    const std::vector<数据段>& 取数据段() const { return 段_; }
+    int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }
+    int32_t 取数据码字数() const { return 数据码字数_; }
+    int32_t 取容错码字数() const { return 容错码字数_; }
+    int32_t 取块数() const { return 块数_; }
+    // The module at column x, row y (0..边长-1, not checked): true for dark.
+    bool 是深色(int32_t x, int32_t y) const { return 模块_[static_cast<size_t>(y * 边长_ + x)] != 0; }
+    // 边长 × 边长 cells, row after row from the top left: 1 dark, 0 light.
+    const std::vector<uint8_t>& 取模块() const { return 模块_; }
+
+private:
+    friend struct 符号制作;
+    int32_t 版本号_ = 0, 边长_ = 0, 掩码_ = 0;
+    纠错等级 等级_ = 纠错等级::L;
+    std::vector<数据段> 段_;
+    int32_t 数据码字数_ = 0, 容错码字数_ = 0, 块数_ = 0;
+    std::vector<uint8_t> 模块_;
+};
+
+// Encodes the content (UTF-8 text) at the level: one segment in the mode 选择数据模式 picks,
+// the smallest version whose data codewords hold the data plus a margin of 3 bytes, the
+// mask of the lowest penalty. Throws 模块异常 of kind 空白内容 (empty or only U+0020 and
+// U+3000 spaces), 非UTF8文本 (byte mode and not valid UTF-8) or 内容过长 (no version
+// holds it; 最多数据字节数 and 计算数据字节数 say by how much).
+二维码符号 生成符号(std::string_view 内容, 纠错等级 等级 = 纠错等级::L);
+
+// The mode a content is encoded in: numeric when every character is a digit, alphanumeric
+// when every character is one of 0-9 A-Z space $ % * + - . / :, byte mode otherwise
+// (and for the empty content).
+数据模式 选择数据模式(std::string_view 内容);
+
+// The bytes the content's data bits take in that mode, rounded up: what must fit within
+// 最多数据字节数 for the content to be encodable.
+int64_t 计算数据字节数(std::string_view 内容);
+
+// The most data bytes a symbol holds at the level: version 40's data codewords less the
+// margin of 3 (2953, 2328, 1660, 1270 for L, M, Q, H).
+int32_t 最多数据字节数(纠错等级 等级);
+
+// The offset of the first byte that starts no valid UTF-8 sequence (overlong forms,
+// surrogates and code points above U+10FFFF are invalid); 有效UTF8 when the text is valid.
+inline constexpr size_t 有效UTF8 = static_cast<size_t>(-1);
+size_t 查找无效UTF8(std::string_view 文本);
+
+// True when the content is empty or holds only spaces (U+0020) and ideographic spaces
+// (U+3000): such a content is refused with kind 空白内容.
+bool 是空白内容(std::string_view 内容);
+
+}  // namespace qr
