@@ -1,0 +1,488 @@
+#include "qr/encode/mask_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "qr/encode/mask.h"
+#include "qr/encode/matrix_builder.h"
+#include "qr/model/frame.h"
+
+namespace qr {
+
+namespace {
+
+constexpr int32_t 最大边 = 位方阵最大边长;
+// Version 40 has the most data cells.
+constexpr size_t 最大数据格数 = 29648;
+
+// Counts set bits without the POPCNT instruction, which the portable x86-64 baseline lacks
+// and for which the compiler would call a library routine on every word.
+inline int32_t 位数(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
+}
+
+// The first N words of a row: sides up to 64, 128 and 177 take one, two and three words, and
+// the hot loops are compiled for each count so they never touch a word beyond the side.
+template <int N>
+struct 字组 {
+    uint64_t w[N];
+
+    static 字组 读(const 位行& r) {
+        字组 v;
+        for (int k = 0; k < N; ++k) v.w[k] = r[static_cast<size_t>(k)];
+        return v;
+    }
+    static 字组 零() { return 读(位行{}); }
+    friend 字组 operator&(字组 a, const 字组& b) {
+        for (int k = 0; k < N; ++k) a.w[k] &= b.w[k];
+        return a;
+    }
+    friend 字组 operator|(字组 a, const 字组& b) {
+        for (int k = 0; k < N; ++k) a.w[k] |= b.w[k];
+        return a;
+    }
+    friend 字组 operator^(字组 a, const 字组& b) {
+        for (int k = 0; k < N; ++k) a.w[k] ^= b.w[k];
+        return a;
+    }
+    friend 字组 operator~(字组 a) {
+        for (int k = 0; k < N; ++k) a.w[k] = ~a.w[k];
+        return a;
+    }
+    int32_t 计数() const {
+        int32_t c = 0;
+        for (int k = 0; k < N; ++k) c += 位数(w[k]);
+        return c;
+    }
+};
+
+// Bit x of the result is bit x - S of v (cells move right; zeros come in at the left).
+template <int S, int N>
+字组<N> 右移格(const 字组<N>& v) {
+    static_assert(S > 0 && S < 64);
+    字组<N> r;
+    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] << S) | (k > 0 ? v.w[k - 1] >> (64 - S) : 0);
+    return r;
+}
+
+// Bit x of the result is bit x + S of v (cells move left; zeros come in past the end).
+template <int S, int N>
+字组<N> 左移格(const 字组<N>& v) {
+    static_assert(S > 0 && S < 64);
+    字组<N> r;
+    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] >> S) | (k + 1 < N ? v.w[k + 1] << (64 - S) : 0);
+    return r;
+}
+
+// The first 边 bits set.
+template <int N>
+字组<N> 前若干位(int32_t 边) {
+    字组<N> v;
+    for (int k = 0; k < N; ++k) {
+        const int32_t 余 = 边 - 64 * k;
+        v.w[k] = 余 >= 64 ? ~uint64_t{0} : 余 <= 0 ? 0 : (uint64_t{1} << 余) - 1;
+    }
+    return v;
+}
+
+// Rule 1. A cell where the four cells before it in its line are equal to it ends a run of
+// at least five so far; each such cell adds 1, and the first of them in a run 2 more, which
+// makes 3 + (k - 5) for a run of k.
+template <int N>
+int32_t 规则1(const 位方阵& m) {
+    const int32_t n = m.边长;
+    const 字组<N> 有效 = 前若干位<N>(n);
+    // In a row, "equal to the cell before" has no meaning at x = 0.
+    const 字组<N> 有前格 = 有效 & ~前若干位<N>(1);
+    int32_t 惩罚 = 0;
+    for (int32_t y = 0; y < n; ++y) {
+        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
+        const 字组<N> 同 = ~(b ^ 右移格<1>(b)) & 有前格;
+        const 字组<N> 五 = 同 & 右移格<1>(同) & 右移格<2>(同) & 右移格<3>(同);
+        惩罚 += 五.计数() + 2 * (五 & ~右移格<1>(五)).计数();
+    }
+    // Columns: the same, with the previous rows in registers and 64 columns per word.
+    字组<N> 同1 = 字组<N>::零(), 同2 = 同1, 同3 = 同1, 前五 = 同1;
+    字组<N> 上 = 字组<N>::读(m.行[0]);
+    for (int32_t y = 1; y < n; ++y) {
+        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
+        const 字组<N> 同 = ~(b ^ 上) & 有效;
+        const 字组<N> 五 = 同 & 同1 & 同2 & 同3;
+        惩罚 += 五.计数() + 2 * (五 & ~前五).计数();
+        同3 = 同2;
+        同2 = 同1;
+        同1 = 同;
+        前五 = 五;
+        上 = b;
+    }
+    return 惩罚;
+}
+
+// Rule 2: a block at (x, y) when cell x equals cell x + 1 in both rows and the rows agree at x.
+template <int N>
+int32_t 规则2(const 位方阵& m) {
+    const int32_t n = m.边长;
+    const 字组<N> 有右格 = 前若干位<N>(n - 1);
+    int32_t 块数 = 0;
+    字组<N> 上 = 字组<N>::读(m.行[0]);
+    字组<N> 上横同 = ~(上 ^ 左移格<1>(上));
+    for (int32_t y = 1; y < n; ++y) {
+        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
+        const 字组<N> 横同 = ~(b ^ 左移格<1>(b));
+        块数 += (上横同 & 横同 & ~(上 ^ b) & 有右格).计数();
+        上 = b;
+        上横同 = 横同;
+    }
+    return 3 * 块数;
+}
+
+// Rule 3. Light cells are the clear bits within the side, so cells past either end count as
+// neither dark nor light and no bound needs testing. A shape is counted at its first cell
+// when four light cells follow it or precede it, once either way.
+template <int N>
+int32_t 规则3(const 位方阵& m) {
+    const int32_t n = m.边长;
+    const 字组<N> 有效 = 前若干位<N>(n);
+    int32_t 个数 = 0;
+    for (int32_t y = 0; y < n; ++y) {
+        const 字组<N> d = 字组<N>::读(m.行[static_cast<size_t>(y)]);
+        const 字组<N> l = ~d & 有效;
+        // 浅4 at x: cells x .. x + 3 light.
+        const 字组<N> 浅4 = l & 左移格<1>(l) & 左移格<2>(l) & 左移格<3>(l);
+        const 字组<N> 形 = d & 左移格<1>(l) & 左移格<2>(d) & 左移格<3>(d) & 左移格<4>(d) & 左移格<5>(l) &
+                           左移格<6>(d);
+        个数 += (形 & (左移格<7>(浅4) | 右移格<4>(浅4))).计数();
+    }
+    // Columns: rows y .. y + 6 give the shape for 64 columns per word. 浅4[y + 4] says rows
+    // y .. y + 3 are light; the four rows before the first and the rows past the last hold
+    // nothing light.
+    字组<N> 浅[最大边 + 3];
+    字组<N> 浅4[4 + 最大边 + 11];
+    for (int32_t y = 0; y < n; ++y) 浅[y] = ~字组<N>::读(m.行[static_cast<size_t>(y)]) & 有效;
+    for (int32_t y = n; y < n + 3; ++y) 浅[y] = 字组<N>::零();
+    for (int32_t i = 0; i < 4; ++i) 浅4[i] = 字组<N>::零();
+    for (int32_t y = 0; y < n; ++y) 浅4[y + 4] = 浅[y] & 浅[y + 1] & 浅[y + 2] & 浅[y + 3];
+    for (int32_t y = n; y < n + 11; ++y) 浅4[y + 4] = 字组<N>::零();
+    for (int32_t y = 0; y + 6 < n; ++y) {
+        auto 深 = [&](int32_t i) { return 字组<N>::读(m.行[static_cast<size_t>(y + i)]); };
+        const 字组<N> 形 = 深(0) & 浅[y + 1] & 深(2) & 深(3) & 深(4) & 浅[y + 5] & 深(6);
+        个数 += (形 & (浅4[y + 7 + 4] | 浅4[y - 4 + 4])).计数();
+    }
+    return 40 * 个数;
+}
+
+template <int N>
+int32_t 深色数(const 位方阵& m) {
+    int32_t c = 0;
+    for (int32_t y = 0; y < m.边长; ++y) c += 字组<N>::读(m.行[static_cast<size_t>(y)]).计数();
+    return c;
+}
+
+// Rule 4 from the dark count, with the mask helper's arithmetic: the share is rounded to a
+// 32-bit float, which decides the boundary cases.
+int32_t 规则4按深色数(int32_t 深色, int32_t 边) {
+    const float 比例 = static_cast<float>(static_cast<double>(深色) / static_cast<double>(边 * 边));
+    const auto d = static_cast<int32_t>(100.0 * static_cast<double>(比例) - 50.0);
+    return (std::abs(d) / 5) * 10;
+}
+
+template <int N>
+int32_t 总惩罚(const 位方阵& m) {
+    return 规则1<N>(m) + 规则2<N>(m) + 规则3<N>(m) + 规则4按深色数(深色数<N>(m), m.边长);
+}
+
+int32_t 行字数(int32_t 边) { return (边 + 63) / 64; }
+
+template <typename F>
+int32_t 按字数(const 位方阵& m, F f) {
+    switch (行字数(m.边长)) {
+        case 1: return f(std::integral_constant<int, 1>{});
+        case 2: return f(std::integral_constant<int, 2>{});
+        default: return f(std::integral_constant<int, 3>{});
+    }
+}
+
+void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
+    m.行[static_cast<size_t>(y)][static_cast<size_t>(x >> 6)] |= 位 << (x & 63);
+}
+
+// The eight mask conditions as row words. Every condition repeats along a column with a
+// period dividing 12 (2, 3, 4 or 6), so twelve rows of each hold them all.
+constexpr int32_t 掩码周期 = 12;
+using 掩码行表 = std::array<std::array<位行, 掩码周期>, 8>;
+const 掩码行表& 掩码行() {
+    static const 掩码行表 表 = [] {
+        const 掩码辅助类 辅助;
+        掩码行表 t{};
+        for (int32_t m = 0; m < 8; ++m)
+            for (int32_t r = 0; r < 掩码周期; ++r)
+                for (int32_t x = 0; x < 64 * 位方阵行字数; ++x)
+                    if (辅助.取数据掩码位(m, x, r))
+                        t[static_cast<size_t>(m)][static_cast<size_t>(r)][static_cast<size_t>(x >> 6)] |=
+                            uint64_t{1} << (x & 63);
+        return t;
+    }();
+    return 表;
+}
+
+// What a version's symbols share whatever the data, level and mask.
+struct 版本模板 {
+    int32_t 边长 = 0;
+    位方阵 功能值;  // the function patterns and version information; type information cells 0
+    位方阵 数据格;  // the cells the data bits go to
+    int32_t 数据格数 = 0;
+    // For each cell, row after row, the number of the data bit it takes; 数据格数 for a cell
+    // that takes none, a bit that always reads 0. Reading the bits row by row this way fills
+    // each row word in a register, where placing them in zig-zag order would write every
+    // word over and over.
+    std::vector<uint16_t> 位号;
+    // The two cells of each of the 15 type information bits, as (x, y).
+    std::array<std::array<uint8_t, 4>, 15> 类型格{};
+};
+
+// Follows 矩阵应用类's steps on a grid of its own: function patterns in the builder's order,
+// so the alignment centre test sees what the builder sees; then the type and version
+// information; then the placement walk over the cells still empty.
+std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
+    auto t = std::make_unique<版本模板>();
+    const int32_t n = 17 + 4 * 版本;
+    t->边长 = n;
+    t->功能值.边长 = n;
+    t->数据格.边长 = n;
+    constexpr uint8_t 空 = 255;
+    std::vector<uint8_t> 格(static_cast<size_t>(n * n), 空);
+    auto 位 = [&](int32_t x, int32_t y) -> uint8_t& { return 格[static_cast<size_t>(y * n + x)]; };
+
+    // Finder patterns with their separators, the separators drawn as the light ring around.
+    for (auto [x0, y0] : {std::pair{0, 0}, std::pair{n - 7, 0}, std::pair{0, n - 7}}) {
+        for (int32_t dy = -1; dy <= 7; ++dy)
+            for (int32_t dx = -1; dx <= 7; ++dx) {
+                const int32_t x = x0 + dx, y = y0 + dy;
+                if (x < 0 || y < 0 || x >= n || y >= n) continue;
+                const int32_t 环 = std::max(std::abs(dx - 3), std::abs(dy - 3));
+                位(x, y) = 环 == 4 || 环 == 2 ? 0 : 1;
+            }
+    }
+    位(8, n - 8) = 1;
+    const std::vector<int32_t> 中心 = 固定表::方位调整坐标列表(版本);
+    for (int32_t cy : 中心)
+        for (int32_t cx : 中心) {
+            if (位(cx, cy) != 空) continue;  // inside a finder pattern
+            for (int32_t dy = -2; dy <= 2; ++dy)
+                for (int32_t dx = -2; dx <= 2; ++dx)
+                    位(cx + dx, cy + dy) = std::max(std::abs(dx), std::abs(dy)) == 1 ? 0 : 1;
+        }
+    for (int32_t p = 8; p <= n - 9; ++p) {
+        if (位(p, 6) == 空) 位(p, 6) = static_cast<uint8_t>((p + 1) % 2);
+        if (位(6, p) == 空) 位(6, p) = static_cast<uint8_t>((p + 1) % 2);
+    }
+    // The first copy of the type information runs down column 8 and along row 8 around the
+    // timing cells; the second copy along row 8 at the right and down column 8 at the bottom.
+    constexpr std::array<std::array<uint8_t, 2>, 15> 第一份 = {{{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4},
+                                                               {8, 5}, {8, 7}, {8, 8}, {7, 8}, {5, 8},
+                                                               {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8}}};
+    for (int32_t i = 0; i < 15; ++i) {
+        const auto [x1, y1] = 第一份[static_cast<size_t>(i)];
+        const int32_t x2 = i < 8 ? n - 1 - i : 8, y2 = i < 8 ? 8 : n - 15 + i;
+        t->类型格[static_cast<size_t>(i)] = {x1, y1, static_cast<uint8_t>(x2), static_cast<uint8_t>(y2)};
+        位(x1, y1) = 0;
+        位(x2, y2) = 0;
+    }
+    if (版本 >= 7) {
+        const int32_t 版本码 = (版本 << 12) | 矩阵应用类::计算BCH码(版本, 0x1F25);
+        for (int32_t i = 0; i < 6; ++i)
+            for (int32_t j = 0; j < 3; ++j) {
+                const auto b = static_cast<uint8_t>((版本码 >> (3 * i + j)) & 1);
+                位(i, n - 11 + j) = b;
+                位(n - 11 + j, i) = b;
+            }
+    }
+    // Placement: up the rightmost two-column strip from the bottom, right cell first, then
+    // down the next strip; column 6 (vertical timing) belongs to no strip.
+    t->位号.assign(static_cast<size_t>(n * n), 0);
+    int32_t 方向 = -1, x = n - 1, y = n - 1;
+    while (x > 0) {
+        if (x == 6) x = 5;
+        for (; y >= 0 && y < n; y += 方向)
+            for (int32_t xx = x; xx >= x - 1; --xx)
+                if (位(xx, y) == 空) {
+                    t->位号[static_cast<size_t>(y * n + xx)] = static_cast<uint16_t>(t->数据格数++);
+                    置位(t->数据格, xx, y, 1);
+                }
+        方向 = -方向;
+        y += 方向;
+        x -= 2;
+    }
+    for (int32_t yy = 0; yy < n; ++yy)
+        for (int32_t xx = 0; xx < n; ++xx) {
+            置位(t->功能值, xx, yy, 位(xx, yy) == 1);
+            if (位(xx, yy) != 空) t->位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
+        }
+    return t;
+}
+
+// Byte value -> its eight bits as eight 0/1 bytes, lowest bit first (row words) or highest
+// bit first (the data bits).
+using 展开表 = std::array<uint64_t, 256>;
+const 展开表& 字节展开表(bool 高位在前) {
+    static const std::array<展开表, 2> 表 = [] {
+        std::array<展开表, 2> t{};
+        for (uint32_t v = 0; v < 256; ++v) {
+            uint8_t 格[8];
+            for (uint32_t i = 0; i < 8; ++i) 格[i] = static_cast<uint8_t>((v >> i) & 1);
+            std::memcpy(&t[0][v], 格, 8);
+            for (uint32_t i = 0; i < 8; ++i) 格[i] = static_cast<uint8_t>((v >> (7 - i)) & 1);
+            std::memcpy(&t[1][v], 格, 8);
+        }
+        return t;
+    }();
+    return 表[高位在前 ? 1 : 0];
+}
+
+const 版本模板& 取版本模板(int32_t 版本) {
+    static std::array<std::once_flag, 40> 已建;
+    static std::array<std::unique_ptr<版本模板>, 40> 模板;
+    const auto i = static_cast<size_t>(版本 - 1);
+    std::call_once(已建[i], [&] { 模板[i] = 建版本模板(版本); });
+    return *模板[i];
+}
+
+// The 15 type information bits of a level and mask, bit i for the i-th cell pair.
+int32_t 类型信息(int32_t 级别位, int32_t 掩码) {
+    const int32_t 值 = (级别位 << 3) | 掩码;
+    return ((值 << 10) | 矩阵应用类::计算BCH码(值, 0x537)) ^ 0x5412;
+}
+
+// The matrix under one mask: data cells flipped where the mask's condition holds, and the
+// type information written.
+template <int N>
+void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位, int32_t 掩码, 位方阵& 出) {
+    const auto& 条件 = 掩码行()[static_cast<size_t>(掩码)];
+    出.边长 = t.边长;
+    for (int32_t y = 0; y < t.边长; ++y) {
+        const auto& 底行 = 底.行[static_cast<size_t>(y)];
+        const auto& 格行 = t.数据格.行[static_cast<size_t>(y)];
+        const auto& 条件行 = 条件[static_cast<size_t>(y % 掩码周期)];
+        auto& 出行 = 出.行[static_cast<size_t>(y)];
+        for (size_t k = 0; k < N; ++k) 出行[k] = 底行[k] ^ (条件行[k] & 格行[k]);
+    }
+    const int32_t 类型 = 类型信息(级别位, 掩码);
+    for (size_t i = 0; i < 15; ++i) {
+        const auto 位 = static_cast<uint64_t>((类型 >> i) & 1);
+        const auto& c = t.类型格[i];
+        置位(出, c[0], c[1], 位);
+        置位(出, c[2], c[3], 位);
+    }
+}
+
+template <int N>
+掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位) {
+    const int32_t n = t.边长;
+    // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
+    // including bit 数据格数, which the cells without data read.
+    std::array<uint8_t, 最大数据格数 + 8> 数据;
+    const std::vector<uint8_t>& 存储 = 数据位.存储();
+    const int32_t 位数 = 数据位.取大小();
+    const auto& 展开 = 字节展开表(true);
+    for (int32_t i = 0; i < 位数; i += 8)
+        std::memcpy(&数据[static_cast<size_t>(i)], &展开[存储[static_cast<size_t>(i >> 3)]], 8);
+    std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 1, uint8_t{0});
+    // The data placed once, unmasked, over the function patterns.
+    位方阵 底 = t.功能值;
+    const uint16_t* 号 = t.位号.data();
+    for (int32_t y = 0; y < n; ++y) {
+        for (int32_t k = 0; k < N; ++k) {
+            const int32_t 宽 = std::min(64, n - 64 * k);
+            uint64_t w = 0;
+            for (int32_t b = 0; b < 宽; ++b) w |= static_cast<uint64_t>(数据[*号++]) << b;
+            底.行[static_cast<size_t>(y)][static_cast<size_t>(k)] |= w;
+        }
+    }
+    位方阵 试;
+    int32_t 最低 = 2147483647, 最佳 = 0;
+    for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+        施加掩码<N>(t, 底, 级别位, 掩码, 试);
+        const int32_t 惩罚 = 总惩罚<N>(试);
+        // Strictly lower only: among equal penalties the lowest mask number wins.
+        if (惩罚 < 最低) {
+            最低 = 惩罚;
+            最佳 = 掩码;
+        }
+    }
+    施加掩码<N>(t, 底, 级别位, 最佳, 试);
+    掩码搜索结果 结果;
+    结果.掩码 = 最佳;
+    结果.边长 = n;
+    // Eight cells at a time from a byte of a row word; each row's last copy may run up to
+    // seven bytes into the next row, which is written afterwards, or into the spare tail.
+    结果.模块.resize(static_cast<size_t>(n * n + 8));
+    const auto& 行展开 = 字节展开表(false);
+    uint8_t* 出 = 结果.模块.data();
+    for (int32_t y = 0; y < n; ++y, 出 += n) {
+        const auto& 行 = 试.行[static_cast<size_t>(y)];
+        for (int32_t x = 0; x < n; x += 8)
+            std::memcpy(出 + x, &行展开[(行[static_cast<size_t>(x >> 6)] >> (x & 63)) & 0xFF], 8);
+    }
+    结果.模块.resize(static_cast<size_t>(n * n));
+    return 结果;
+}
+
+[[noreturn]] void 报告(const char* 方法, const std::string& 信息) { 抛出异常({"矩阵应用类", 方法, 信息}); }
+
+}  // namespace
+
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本) {
+    if (版本 < 1 || 版本 > 40) 报告("搜索掩码", "版本无效：" + std::to_string(版本));
+    if (级别位 < 0 || 级别位 > 3) 报告("搜索掩码", "容错级别无效：" + std::to_string(级别位));
+    const 版本模板& t = 取版本模板(版本);
+    const int32_t 格数 = t.数据格数;
+    if (数据位.取大小() > 格数)
+        报告("插入数据信息位", "数据位未被全部填充，n：" + std::to_string(格数) + "；位向量大小：" +
+                                   std::to_string(数据位.取大小()));
+    switch (行字数(t.边长)) {
+        case 1: return 搜索<1>(t, 数据位, 级别位);
+        case 2: return 搜索<2>(t, 数据位, 级别位);
+        default: return 搜索<3>(t, 数据位, 级别位);
+    }
+}
+
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本) {
+    return 搜索掩码(数据位, 级别.取级别位(), 版本);
+}
+
+位方阵 到位方阵(const 字节矩阵类& 矩阵) {
+    const int32_t n = 矩阵.取宽度();
+    if (n < 1 || n > 最大边 || 矩阵.取高度() != n)
+        抛出异常({"掩码辅助类", "到位方阵", "矩阵须为边长1至177的方阵"});
+    位方阵 m;
+    m.边长 = n;
+    for (int32_t y = 0; y < n; ++y) {
+        const uint8_t* 行 = 矩阵.行(y);
+        for (int32_t x = 0; x < n; ++x) 置位(m, x, y, 行[x] == 1);
+    }
+    return m;
+}
+
+int32_t 位惩罚规则1(const 位方阵& m) {
+    return 按字数(m, [&](auto N) { return 规则1<decltype(N)::value>(m); });
+}
+int32_t 位惩罚规则2(const 位方阵& m) {
+    return 按字数(m, [&](auto N) { return 规则2<decltype(N)::value>(m); });
+}
+int32_t 位惩罚规则3(const 位方阵& m) {
+    return 按字数(m, [&](auto N) { return 规则3<decltype(N)::value>(m); });
+}
+int32_t 位惩罚规则4(const 位方阵& m) {
+    return 规则4按深色数(按字数(m, [&](auto N) { return 深色数<decltype(N)::value>(m); }), m.边长);
+}
+
+}  // namespace qr
