@@ -1,9 +1,14 @@
 #include "qr/model/bit_vector.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace qr {
 
 namespace {
 constexpr size_t 初始字节数 = 32;
+// The most bits a vector holds: 取字节数 computes 大小 + 7, which must not overflow.
+constexpr int32_t 最大位数 = INT32_MAX - 7;
 }
 
 位向量类::位向量类() : 字节数组(初始字节数, 0), 类名("位向量类") {}
@@ -14,7 +19,13 @@ constexpr size_t 初始字节数 = 32;
     return 结果;
 }
 
-void 位向量类::置字节数组(const std::vector<uint8_t>& 字节) { 字节数组 = 字节; }
+void 位向量类::置字节数组(const std::vector<uint8_t>& 字节) {
+    // The bits held must stay inside the storage: a shorter array would leave 取位值 and
+    // the appends reading and writing past it.
+    if (字节.size() < static_cast<size_t>(取字节数()))
+        抛出异常({类名, "置字节数组", "字节数组长度不足，当前值为：" + std::to_string(字节.size())});
+    字节数组 = 字节;
+}
 
 int32_t 位向量类::取位值(int32_t 索引) const {
     if (索引 < 0 || 索引 >= 大小) 抛出异常({类名, "取位值", "索引超限"});
@@ -34,8 +45,13 @@ void 位向量类::追加位(int32_t 位) {
 }
 
 void 位向量类::追加字节(int32_t 值) {
+    // Off a byte boundary the byte would overwrite bits already held and 大小 would run
+    // past the storage.
+    if ((大小 & 7) != 0) 抛出异常({类名, "追加字节", "位数不是8的倍数，当前值为：" + std::to_string(大小)});
+    if (大小 > 最大位数 - 8) 抛出异常({类名, "追加字节", "位数超出上限，当前值为：" + std::to_string(大小)});
     const size_t 位置 = static_cast<size_t>(大小 >> 3);
-    if (位置 == 字节数组.size()) 字节数组.resize(字节数组.size() * 2, 0);
+    // An empty array set by 置字节数组 has nothing to double.
+    if (位置 == 字节数组.size()) 字节数组.resize(std::max(字节数组.size() * 2, 初始字节数), 0);
     字节数组[位置] = static_cast<uint8_t>(值 & 0xFF);
     大小 += 8;
 }

@@ -26,7 +26,14 @@ void 字节矩阵类::置字节矩阵(const std::vector<std::vector<uint8_t>>& �
     }
 }
 
+void 字节矩阵类::报告越界(const char* 方法, int32_t x, int32_t y) const {
+    抛出异常({类名, 方法, "坐标超出范围，当前值为：(" + std::to_string(x) + "," + std::to_string(y) + ")"});
+}
+
 void 字节矩阵类::置尺寸(int32_t 新宽度, int32_t 新高度) {
+    // A size below 1 would make no grid, or an impossible one for a negative value.
+    if (新宽度 < 1) 抛出异常({类名, "置尺寸", "宽度超出范围，当前值为：" + std::to_string(新宽度)});
+    if (新高度 < 1) 抛出异常({类名, "置尺寸", "高度超出范围，当前值为：" + std::to_string(新高度)});
     字节网格.assign(static_cast<size_t>(新宽度) * static_cast<size_t>(新高度), 0);
     网格行数 = 新高度;
     网格列数 = 新宽度;
