@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <mutex>
+#include <stdexcept>
 
-#include "cli/capacity.h"
 #include "cli/input.h"
+#include "cli/output_file.h"
 #include "cli/render.h"
+#include "cli/terminal.h"
 #include "qr/encode/qrcode.h"
 
 namespace cli {
@@ -16,20 +18,69 @@ const char* const 程序名 = "xilaixia-qr";
 
 namespace {
 
-// txt and utf8 have no picture; they ask for one that holds a version-40 symbol with its
-// quiet zone, so the module never refuses the size for them.
-constexpr int32_t 最大图边 = 17 + 4 * 40 + 2 * 2;
+std::string 行(const std::string& 文本) { return std::string(程序名) + ": " + 文本 + "\n"; }
 
-bool 有图片(输出格式 格式) { return 格式 != 输出格式::txt && 格式 != 输出格式::utf8; }
-
-bool 是过长报告(const qr::异常记录& 记录) {
-    return 记录.异常来源 == "编码类" && 记录.方法名称 == "初始化二维码";
+// The module's report, with the line ends of this platform.
+std::string 报告(const qr::模块异常& 异常) {
+    std::string 文本 = 异常.报告();
+    for (size_t 处; (处 = 文本.find("\r\n")) != std::string::npos;) 文本.replace(处, 2, "\n");
+    return 文本 + "\n";
 }
 
-std::string 模块报告(const qr::模块异常& 异常, const std::string& 内容, const 选项& 选) {
-    std::string 文本 = 异常.报告() + "\n";
-    if (是过长报告(异常.取记录())) 文本 += std::string(程序名) + ": " + 过长说明(内容, 选.级别) + "\n";
-    return 文本;
+// The entry's own report for a request it refuses (unknown level, a -s picture too small
+// or too large): the entry keeps the last symbol in a shared record, so one call at a time.
+qr::模块异常 入口的报告(const std::string& 内容, const 选项& 选, bool 按尺寸) {
+    static std::mutex 锁;
+    std::lock_guard 守(锁);
+    try {
+        qr::创建二维码(内容, 选.级别, 按尺寸 ? 选.宽度 : std::nullopt, 按尺寸 ? 选.高度 : std::nullopt);
+    } catch (const qr::模块异常& 异常) {
+        return 异常;
+    }
+    throw std::logic_error("the module accepted a request the command line found invalid");
+}
+
+std::string 尺寸文本(int32_t 宽, int32_t 高) {
+    return 宽 == 高 ? std::to_string(宽) : std::to_string(宽) + "x" + std::to_string(高);
+}
+
+std::string 过小说明(const qr::模块异常& 异常, const 选项& 选) {
+    const int32_t 宽 = std::max(请求宽(选), 异常.取最小宽()), 高 = std::max(请求高(选), 异常.取最小高());
+    return 行("-s " + 尺寸文本(*选.宽度, *选.高度) + " is too small for this symbol: use -s " + 尺寸文本(宽, 高) +
+              " or more, or leave -s out to size the picture by modules");
+}
+
+std::string 过长说明(const std::string& 内容, qr::纠错等级 等级) {
+    return 行("the content needs " + std::to_string(qr::计算数据字节数(内容)) + " data bytes; level " +
+              qr::取等级字母(等级) + " holds at most " + std::to_string(qr::最多数据字节数(等级)) + " (version 40)");
+}
+
+bool 有透明(const 选项& 选) { return 选.深色.不透明度 != 255 || 选.浅色.不透明度 != 255; }
+
+// The picture's checks once the symbol is known; an error text, or empty.
+std::string 检查画面(const qr::二维码符号& 符号, const std::string& 内容, const 选项& 选, 输出格式 格式) {
+    if (!是像素格式(格式)) return {};
+    if (选.宽度) {
+        if (符号.取边长() + 2 * qr::默认静区 <= std::min(请求宽(选), 请求高(选))) return {};
+        const qr::模块异常 异常 = 入口的报告(内容, 选, true);
+        return 报告(异常) + (异常.取类别() == qr::异常类别::图片过小 ? 过小说明(异常, 选) : "");
+    }
+    const qr::画面布局 布局 = 取画面布局(符号, 选);
+    if (格式 == 输出格式::bmp && !qr::BMP尺寸可用(布局.宽, 布局.高))
+        return 行("a " + std::to_string(布局.宽) + "x" + std::to_string(布局.高) +
+                  " picture is too large for a BMP file: use a smaller --scale, or png");
+    return {};
+}
+
+void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
+    if (格式 != 输出格式::utf8 && 格式 != 输出格式::utf8i && 格式 != 输出格式::ansi) return;
+    const auto 终端宽 = 标准输出终端宽度();
+    const int64_t 列数 = 终端列数(符号, 选.边距, 格式);
+    if (!终端宽 || 列数 <= *终端宽) return;
+    const std::string 文本 = 行("the code is " + std::to_string(列数) + " columns wide but the terminal has " +
+                                std::to_string(*终端宽) + ": it will not scan; widen the terminal or use -o FILE");
+    if (std::fputs(文本.c_str(), stderr) == EOF || std::fflush(stderr) != 0)
+        throw 文件错误(std::string("cannot write standard error: ") + std::strerror(errno));
 }
 
 }  // namespace
@@ -40,33 +91,46 @@ std::string 模块报告(const qr::模块异常& 异常, const std::string& 内�
     try {
         内容 = 转为UTF8(原文, 选.编码);
     } catch (const 输入错误& 错) {
-        结果.错误 = std::string(程序名) + ": " + 错.what() + "\n";
+        结果.错误 = 行(错.what());
         return 结果;
     }
+    if (格式 == 输出格式::bmp && 有透明(选)) {
+        结果.错误 = 行("bmp has no transparency: give opaque --dark and --light colours, or write png or svg");
+        return 结果;
+    }
+    const bool 按尺寸 = 选.宽度 && 是像素格式(格式);
+    std::optional<qr::纠错等级> 等级 = 选.级别 ? qr::解析纠错等级(*选.级别) : qr::纠错等级::L;
     try {
-        auto 宽 = 有图片(格式) ? 选.宽度 : 最大图边;
-        auto 高 = 有图片(格式) ? 选.高度 : 最大图边;
-        const std::vector<uint8_t> 位图 = qr::创建二维码(内容, 选.级别, 宽, 高);
-        结果.文件 = 渲染输出(格式, 位图, *qr::当前二维码);
-        if (选.信息) 结果.信息 = 符号信息(*qr::当前二维码);
+        if (!等级 || (按尺寸 && !qr::BMP尺寸可用(请求宽(选), 请求高(选)))) {
+            结果.错误 = 报告(入口的报告(内容, 选, 按尺寸));
+            return 结果;
+        }
+        qr::二维码符号 符号 = qr::生成符号(内容, *等级);
+        结果.错误 = 检查画面(符号, 内容, 选, 格式);
+        if (!结果.错误.empty()) return 结果;
+        if (选.信息) 结果.信息 = 符号信息(符号);
+        结果.符号 = std::move(符号);
         结果.成功 = true;
     } catch (const qr::模块异常& 异常) {
-        结果.错误 = 模块报告(异常, 内容, 选);
+        结果.错误 = 报告(异常);
+        if (异常.取类别() == qr::异常类别::内容过长) 结果.错误 += 过长说明(内容, *等级);
     }
     return 结果;
 }
 
-void 写出(const std::string& 路径, const std::string& 字节) {
+void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
     if (路径 == "-") {
-        if (std::fwrite(字节.data(), 1, 字节.size(), stdout) != 字节.size() || std::fflush(stdout) != 0)
+        提示过宽(符号, 选, 格式);
+        输出端 端{stdout, "standard output"};
+        写出格式(端, 符号, 选, 格式);
+        if (std::fflush(stdout) != 0)
             throw 文件错误(std::string("cannot write standard output: ") + std::strerror(errno));
         return;
     }
-    std::ofstream 文件(路径, std::ios::binary | std::ios::trunc);
-    if (!文件) throw 文件错误("cannot create '" + 路径 + "': " + std::strerror(errno));
-    文件.write(字节.data(), static_cast<std::streamsize>(字节.size()));
-    文件.close();
-    if (!文件) throw 文件错误("cannot write '" + 路径 + "': " + std::strerror(errno));
+    原子文件 文件(路径);
+    输出端 端{文件.流(), 路径};
+    写出格式(端, 符号, 选, 格式);
+    文件.完成();
 }
 
 }  // namespace cli

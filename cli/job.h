@@ -1,27 +1,32 @@
-// One content through the module: decode the input text, encode, render; and writing
-// the result where it belongs.
+// One content through the library: decode the input text, encode, check the request
+// against the symbol; and writing the symbol in a format where it belongs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/options.h"
+#include "qr/encode/symbol.h"
 
 namespace cli {
 
 struct 编码结果 {
     bool 成功 = false;
-    std::string 文件;  // the output file's bytes
+    std::optional<qr::二维码符号> 符号;  // set when 成功
     std::string 信息;  // the --info lines, when asked for
     std::string 错误;  // what to show on standard error when it failed, newline-terminated
 };
 
-// The content's own faults (text not valid in its encoding, the module's reports) come
-// back in 错误; only faults of the program's surroundings are thrown.
+// The content's own faults (text not valid in its encoding, the library's reports, a -s
+// too small for the symbol, a picture the format cannot hold) come back in 错误, never
+// thrown. Safe to call from any number of threads at once.
 编码结果 编码一个(std::string_view 原文, const 选项& 选, 输出格式 格式);
 
-// Writes the bytes to the file, or to standard output for "-". Throws 文件错误.
-void 写出(const std::string& 路径, const std::string& 字节);
+// Writes the symbol in the format to the file, or to standard output for "-". A file is
+// replaced only when complete: on any failure it keeps what it held. Throws 文件错误.
+// Safe to call from any number of threads at once.
+void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 
 extern const char* const 程序名;
 

@@ -1,102 +1,135 @@
 #include "cli/render.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
+#include "cli/input.h"
 #include "cli/png_writer.h"
-#include "qr/encode/qrcode.h"
+#include "cli/terminal.h"
 
 namespace cli {
 
 namespace {
 
-constexpr int32_t 静区模块数 = 2;
+constexpr int32_t 默认尺寸 = 100;  // the module's picture size when -s is absent or <= 0
 
-// The picture size written in the module's BMP header (little-endian at 18 and 22).
-std::pair<int32_t, int32_t> 位图尺寸(const std::vector<uint8_t>& 位图) {
-    if (位图.size() < 54) throw std::runtime_error("the module returned no BMP header");
-    auto 读32 = [&](size_t 处) {
-        return static_cast<int32_t>(位图[处] | 位图[处 + 1] << 8 | 位图[处 + 2] << 16 |
-                                    static_cast<uint32_t>(位图[处 + 3]) << 24);
-    };
-    return {读32(18), 读32(22)};
+// The BMP's rows bottom first, each drawn once per module row and written again for the
+// pixel rows that repeat it: one row in memory, whatever the picture's size.
+void 写BMP(输出端& 端, const qr::二维码符号& 符号, const qr::画面布局& 布局, 颜色 深色, 颜色 浅色) {
+    const uint8_t 深[3] = {深色.蓝, 深色.绿, 深色.红}, 浅[3] = {浅色.蓝, 浅色.绿, 浅色.红};
+    const auto 头 = qr::BMP文件头(布局.宽, 布局.高);
+    端.写(头.data(), 头.size());
+    std::vector<uint8_t> 行(static_cast<size_t>(qr::BMP行字节数(布局.宽)), 0);  // padding stays 0
+    int32_t 已画 = INT32_MIN;
+    for (int32_t y = 布局.高 - 1; y >= 0; --y) {
+        const int32_t 模块行 = qr::取模块行(布局, y);
+        if (模块行 != 已画) qr::画像素行(符号, 布局, y, 深, 浅, 3, 行.data());
+        已画 = 模块行;
+        端.写(行.data(), 行.size());
+    }
 }
 
-bool 是深色(const qr::字节矩阵类& 矩阵, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < 矩阵.取宽度() && y < 矩阵.取高度() && 矩阵.取值(x, y) == 1;
+std::string 十六进制(颜色 c) {
+    char 文本[8];
+    std::snprintf(文本, sizeof 文本, "#%02x%02x%02x", c.红, c.绿, c.蓝);
+    return 文本;
 }
 
-// One path of the dark modules: each horizontal run of dark modules in a row becomes one
-// rectangle, at the same pixels the module paints them.
-std::string 渲染SVG(const std::vector<uint8_t>& 位图, const qr::字节矩阵类& 矩阵) {
-    auto [宽, 高] = 位图尺寸(位图);
-    const int32_t 边 = 矩阵.取宽度();
-    const qr::渲染布局 布局 = qr::计算渲染布局(边, 矩阵.取高度(), 宽, 高);
-    const int32_t 倍 = 布局.倍数;
-    std::string 路径;
-    for (int32_t y = 0; y < 矩阵.取高度(); ++y) {
-        for (int32_t x = 0; x < 边;) {
-            if (!是深色(矩阵, x, y)) { ++x; continue; }
-            int32_t 起 = x;
-            while (是深色(矩阵, x, y)) ++x;
-            const std::string 长 = std::to_string((x - 起) * 倍);
-            路径 += "M" + std::to_string(布局.左边距 + 起 * 倍) + " " + std::to_string(布局.上边距 + y * 倍) +
-                    "h" + 长 + "v" + std::to_string(倍) + "h-" + 长 + "z";
+// fill="#rrggbb", with fill-opacity when the colour is not opaque.
+std::string 填充(颜色 c) {
+    std::string 文本 = "fill=\"" + 十六进制(c) + "\"";
+    if (c.不透明度 != 255) {
+        char 透明度[16];
+        std::snprintf(透明度, sizeof 透明度, "%.4g", c.不透明度 / 255.0);
+        文本 += std::string(" fill-opacity=\"") + 透明度 + "\"";
+    }
+    return 文本;
+}
+
+// In module units: the viewBox holds the symbol and its quiet zone, one path draws each
+// horizontal run of dark modules as a rectangle. width and height are the -s size when
+// given (the viewer scales and centres), else --scale pixels per module. Its size grows
+// with the module count only.
+void 写SVG(输出端& 端, const qr::二维码符号& 符号, const 选项& 选) {
+    const int32_t 边距 = 选.宽度 ? qr::默认静区 : 选.边距;
+    const int64_t 外边 = 符号.取边长() + 2 * int64_t{边距};
+    const int64_t 宽 = 选.宽度 ? 请求宽(选) : 外边 * 选.缩放, 高 = 选.宽度 ? 请求高(选) : 外边 * 选.缩放;
+    const std::string S = std::to_string(外边);
+    端.写("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + std::to_string(宽) +
+          "\" height=\"" + std::to_string(高) + "\" viewBox=\"0 0 " + S + " " + S +
+          "\" shape-rendering=\"crispEdges\">\n");
+    if (选.浅色.不透明度 != 0)
+        端.写("<rect x=\"0\" y=\"0\" width=\"" + S + "\" height=\"" + S + "\" " + 填充(选.浅色) + "/>\n");
+    端.写("<path " + 填充(选.深色) + " d=\"");
+    const int32_t n = 符号.取边长();
+    std::string 片;
+    for (int32_t y = 0; y < n; ++y) {
+        片.clear();
+        for (int32_t x = 0; x < n;) {
+            if (!符号.是深色(x, y)) { ++x; continue; }
+            const int32_t 起 = x;
+            while (x < n && 符号.是深色(x, y)) ++x;
+            const std::string 长 = std::to_string(x - 起);
+            片 += "M" + std::to_string(起 + 边距) + " " + std::to_string(y + 边距) + "h" + 长 + "v1h-" + 长 + "z";
         }
+        端.写(片);
     }
-    const std::string W = std::to_string(宽), H = std::to_string(高);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + W + "\" height=\"" + H +
-           "\" viewBox=\"0 0 " + W + " " + H + "\" shape-rendering=\"crispEdges\">\n"
-           "<rect x=\"0\" y=\"0\" width=\"" + W + "\" height=\"" + H + "\" fill=\"#ffffff\"/>\n"
-           "<path fill=\"#000000\" d=\"" + 路径 + "\"/>\n"
-           "</svg>\n";
+    端.写("\"/>\n</svg>\n");
 }
 
-std::string 渲染TXT(const qr::字节矩阵类& 矩阵) {
-    std::string 文本;
-    for (int32_t y = 0; y < 矩阵.取高度(); ++y) {
-        for (int32_t x = 0; x < 矩阵.取宽度(); ++x) 文本 += 是深色(矩阵, x, y) ? '1' : '0';
-        文本 += '\n';
+void 写TXT(输出端& 端, const qr::二维码符号& 符号) {
+    const int32_t n = 符号.取边长();
+    std::string 行(static_cast<size_t>(n) + 1, '\n');
+    for (int32_t y = 0; y < n; ++y) {
+        for (int32_t x = 0; x < n; ++x) 行[static_cast<size_t>(x)] = 符号.是深色(x, y) ? '1' : '0';
+        端.写(行);
     }
-    return 文本;
-}
-
-// Dark modules are ink: upper half, lower half, full block; two light modules a space.
-std::string 渲染UTF8(const qr::字节矩阵类& 矩阵) {
-    static const char* const 字形[4] = {" ", "\u2584", "\u2580", "\u2588"};  // index: top*2 + bottom
-    const int32_t 首 = -静区模块数;
-    const int32_t 列尾 = 矩阵.取宽度() + 静区模块数;
-    const int32_t 行尾 = 矩阵.取高度() + 静区模块数;
-    std::string 文本;
-    for (int32_t y = 首; y < 行尾; y += 2) {
-        for (int32_t x = 首; x < 列尾; ++x)
-            文本 += 字形[(是深色(矩阵, x, y) ? 2 : 0) + (是深色(矩阵, x, y + 1) ? 1 : 0)];
-        文本 += '\n';
-    }
-    return 文本;
 }
 
 }  // namespace
 
-std::string 渲染输出(输出格式 格式, const std::vector<uint8_t>& 位图, const qr::二维码类& 记录) {
+void 输出端::写(const void* 字节, size_t 个数) {
+    if (个数 == 0) return;
+    if (std::fwrite(字节, 1, 个数, 流) != 个数) {
+        const int 错误号 = errno ? errno : EIO;
+        throw 文件错误("cannot write " + (名称 == "standard output" ? 名称 : "'" + 名称 + "'") + ": " +
+                       std::strerror(错误号));
+    }
+}
+
+bool 是像素格式(输出格式 格式) { return 格式 == 输出格式::bmp || 格式 == 输出格式::png; }
+
+int32_t 请求宽(const 选项& 选) { return 选.宽度.value_or(0) > 0 ? *选.宽度 : 默认尺寸; }
+int32_t 请求高(const 选项& 选) { return 选.高度.value_or(0) > 0 ? *选.高度 : 默认尺寸; }
+
+qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项& 选) {
+    if (选.宽度) return qr::按尺寸布局(符号.取边长(), 请求宽(选), 请求高(选));
+    return qr::按倍数布局(符号.取边长(), 选.缩放, 选.边距);
+}
+
+void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
     switch (格式) {
-        case 输出格式::bmp: return std::string(位图.begin(), 位图.end());
-        case 输出格式::png: return BMP转PNG(位图);
-        case 输出格式::svg: return 渲染SVG(位图, 记录.矩阵视图());
-        case 输出格式::txt: return 渲染TXT(记录.矩阵视图());
-        case 输出格式::utf8: return 渲染UTF8(记录.矩阵视图());
+        case 输出格式::bmp: return 写BMP(端, 符号, 取画面布局(符号, 选), 选.深色, 选.浅色);
+        case 输出格式::png: return 写PNG(端, 符号, 取画面布局(符号, 选), 选.深色, 选.浅色, 选.dpi);
+        case 输出格式::svg: return 写SVG(端, 符号, 选);
+        case 输出格式::txt: return 写TXT(端, 符号);
+        case 输出格式::utf8: return 写半块(端, 符号, 选.边距, false);
+        case 输出格式::utf8i: return 写半块(端, 符号, 选.边距, true);
+        case 输出格式::ansi: return 写ANSI(端, 符号, 选.边距);
     }
     throw std::logic_error("unknown output format");
 }
 
-std::string 符号信息(const qr::二维码类& 记录) {
+std::string 符号信息(const qr::二维码符号& 符号) {
     auto 行 = [](const char* 键, const std::string& 值) { return std::string(键) + ": " + 值 + "\n"; };
-    return 行("version", std::to_string(记录.取版本号())) + 行("mask", std::to_string(记录.取掩码图案())) +
-           行("mode", 记录.取模式().取名称()) + 行("level", 记录.取容错级别().取名称()) +
-           行("modules", std::to_string(记录.取矩阵宽度())) +
-           行("data codewords", std::to_string(记录.取数据字节数())) +
-           行("ec codewords", std::to_string(记录.取容错字节数())) + 行("blocks", std::to_string(记录.取RS块数()));
+    return 行("version", std::to_string(符号.取版本号())) + 行("mask", std::to_string(符号.取掩码())) +
+           行("mode", qr::取模式名称(符号.取模式())) + 行("level", std::string(1, qr::取等级字母(符号.取等级()))) +
+           行("modules", std::to_string(符号.取边长())) + 行("data codewords", std::to_string(符号.取数据码字数())) +
+           行("ec codewords", std::to_string(符号.取容错码字数())) + 行("blocks", std::to_string(符号.取块数()));
 }
 
 }  // namespace cli

@@ -1,22 +1,39 @@
-// The output formats: each turns the module's BMP bytes and the symbol record of the same
-// encode into the bytes of one file.
+// The output formats, each written straight from the symbol to a stream: no format holds
+// a whole picture in memory, and only bmp and png draw pixels at all.
 #pragma once
 
-#include <cstdint>
+#include <cstdio>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cli/options.h"
-
-namespace qr {
-class 二维码类;
-}
+#include "qr/encode/render.h"
+#include "qr/encode/symbol.h"
 
 namespace cli {
 
-std::string 渲染输出(输出格式 格式, const std::vector<uint8_t>& 位图, const qr::二维码类& 记录);
+// A stream with the name its failures are reported under. Every write is checked.
+struct 输出端 {
+    FILE* 流;
+    std::string 名称;  // "standard output" or the target file's path
+    // Throws 文件错误 naming the system's reason.
+    void 写(const void* 字节, size_t 个数);
+    void 写(std::string_view 文本) { 写(文本.data(), 文本.size()); }
+};
+
+// bmp and png are pictures in pixels; the other formats are drawn in modules.
+bool 是像素格式(输出格式 格式);
+// The picture size -s asks for, as the module reads it: absent or <= 0 means 100.
+int32_t 请求宽(const 选项& 选);
+int32_t 请求高(const 选项& 选);
+// Where the symbol lands in a bmp or png: the module's centring for -s, else --scale
+// pixels per module with --margin modules of quiet zone. Throws 模块异常 (图片过大).
+qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项& 选);
+
+// Writes the whole file of the format. Throws 文件错误.
+void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 
 // The eight "key: value" lines of --info, each ending in a newline.
-std::string 符号信息(const qr::二维码类& 记录);
+std::string 符号信息(const qr::二维码符号& 符号);
 
 }  // namespace cli
