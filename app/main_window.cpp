@@ -1,8 +1,6 @@
 #include "app/main_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -11,6 +9,7 @@
 #include "app/clipboard.h"
 #include "app/data/embedded.h"
 #include "app/data/items.h"
+#include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "qr/encode/qrcode.h"
 
@@ -24,33 +23,11 @@ QRect 矩形(const 布局::矩形& 位置) { return QRect(位置.x, 位置.y, �
 
 QColor 颜色(const 布局::颜色& 色) { return QColor(色.r, 色.g, 色.b); }
 
-// Named faces first, then a Chinese face: without one Qt may pick a Japanese face for
-// Chinese text.
-QStringList 字体族列表(布局::字体族 族) {
-    const QString 中文后备 = QStringLiteral("WenQuanYi Micro Hei");
-    switch (族) {
-        case 布局::字体族::雅黑:
-            return {QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑"), 中文后备};
-        case 布局::字体族::书法:
-            return {QStringLiteral("AR PL UKai CN"), 中文后备};
-        case 布局::字体族::默认:
-            break;
-    }
-    return {QApplication::font().family(), 中文后备};
-}
-
-QFont 字体(const 布局::字体& 规格) {
-    QFont 字;
-    字.setFamilies(字体族列表(规格.族));
-    字.setPixelSize(规格.像素);
-    字.setBold(规格.粗体);
-    return 字;
-}
-
 TransparentLabel* 新标签(QWidget* 父, const 布局::标签规格& 规格, std::string_view 内容) {
     auto* 标签 = new TransparentLabel(父);
     标签->setGeometry(矩形(规格.位置));
-    标签->setFont(字体(规格.字));
+    标签->setFont(布局字体(规格.字));
+    标签->置行距(布局::行距(规格.字));
     QPalette 调色板 = 标签->palette();
     调色板.setColor(QPalette::WindowText, 颜色(规格.文字色));
     标签->setPalette(调色板);
@@ -61,7 +38,7 @@ TransparentLabel* 新标签(QWidget* 父, const 布局::标签规格& 规格, st
 ListBox* 新列表(QWidget* 父, const 布局::列表规格& 规格, const QStringList& 项目) {
     auto* 列表 = new ListBox(父);
     列表->setGeometry(矩形(规格.位置));
-    列表->setFont(字体(规格.字));
+    列表->setFont(布局字体(规格.字));
     QPalette 调色板 = 列表->palette();
     调色板.setColor(QPalette::Text, 颜色(规格.文字色));
     调色板.setColor(QPalette::Base, 颜色(规格.底色));
@@ -110,11 +87,11 @@ void MainWindow::建立控件() {
     列表框2_ = 新列表(this, 布局::列表框2, 福名文本());
     图片框2_ = 新图片框(this, 布局::图片框2, 显示方式::居中缩小, true);
     图片框2_->置图片(data::福图片(1));
-    新标签(this, 布局::透明标签1, 布局::提示文本1);
+    透明标签1_ = 新标签(this, 布局::透明标签1, 布局::提示文本1);
     新标签(this, 布局::透明标签4, 布局::分隔线文本());
     图片框3_ = 新图片框(this, 布局::图片框3, 显示方式::拉伸, false);
     图片框3_->置图片(data::图片框3初始图片());
-    新标签(this, 布局::透明标签5, 布局::提示文本2);
+    透明标签5_ = 新标签(this, 布局::透明标签5, 布局::提示文本2);
     新标签(this, 布局::透明标签2, 布局::署名文本);
     列表框1_->setFocus();
 }

@@ -34,6 +34,8 @@ public:
     PictureBox& 图片框1() const { return *图片框1_; }
     PictureBox& 图片框2() const { return *图片框2_; }
     PictureBox& 图片框3() const { return *图片框3_; }
+    TransparentLabel& 透明标签1() const { return *透明标签1_; }
+    TransparentLabel& 透明标签5() const { return *透明标签5_; }
     const 轮播& 取轮播() const { return *轮播_; }
 
 signals:
@@ -59,6 +61,8 @@ private:
     PictureBox* 图片框1_ = nullptr;
     PictureBox* 图片框2_ = nullptr;
     PictureBox* 图片框3_ = nullptr;
+    TransparentLabel* 透明标签1_ = nullptr;
+    TransparentLabel* 透明标签5_ = nullptr;
     std::unique_ptr<轮播> 轮播_;
 };
 

@@ -27,6 +27,12 @@ struct 字体 {
     bool 粗体;
 };
 
+// The default face of the platform the window was drawn for is a Song face whose lines are
+// exactly as tall as its pixel size. Labels in that face keep the pitch whatever face renders
+// them here (WenQuanYi's own is 19 px at 16 px), so their texts fit the boxes as laid out.
+// Other labels use their face's own spacing (0).
+constexpr int 行距(const 字体& 字) { return 字.族 == 字体族::默认 ? 字.像素 : 0; }
+
 struct 标签规格 {
     矩形 位置;
     字体 字;

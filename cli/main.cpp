@@ -1,6 +1,9 @@
 // xilaixia-qr: the QR code module on the command line.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
@@ -20,21 +23,33 @@ int 用法失败(const std::string& 信息) {
     return 2;
 }
 
-输出格式 选定格式(const 选项& 选) {
-    if (选.格式) return *选.格式;
-    if (选.批量文件 || 选.输出 == "-") return 输出格式::bmp;
-    return 按扩展名取格式(选.输出);
+// --help and --version: a full disk or a closed standard output is an error, not success.
+int 写标准输出(const std::string& 文本) {
+    if (std::fwrite(文本.data(), 1, 文本.size(), stdout) == 文本.size() && std::fflush(stdout) == 0) return 0;
+    std::cerr << 程序名 << ": cannot write standard output: " << std::strerror(errno) << "\n";
+    return 1;
 }
 
 int 运行单个(const 选项& 选, 输出格式 格式) {
-    std::string 原文 = 选.内容 ? *选.内容 : 去掉末尾换行(读取全部(*选.输入文件));
+    std::string 原文;
+    if (选.内容) {
+        原文 = *选.内容;
+    } else {
+        读取结果 读 = 读取内容(选.输入文件.value_or("-"), 读取上限(选.编码));
+        if (读.超长) {
+            std::cerr << 程序名 << ": " << 超长说明(选) << "\n";
+            return 1;
+        }
+        原文 = 去掉末尾换行(std::move(读.字节));
+        if (选.编码.是UTF8()) 原文 = 去掉字节序标记(std::move(原文));
+    }
     编码结果 结果 = 编码一个(原文, 选, 格式);
     if (!结果.成功) {
         std::cerr << 结果.错误;
         return 1;
     }
     std::cerr << 结果.信息;
-    写出(选.输出, 结果.文件);
+    写出符号(选.输出, *结果.符号, 选, 格式);
     return 0;
 }
 
@@ -42,23 +57,20 @@ int 运行单个(const 选项& 选, 输出格式 格式) {
 
 int main(int argc, char** argv) {
     选项 选;
+    输出格式 格式;
     try {
         选 = 解析命令行(argc, argv);
+        if (选.帮助) return 写标准输出(帮助文本);
+        if (选.版本) return 写标准输出(std::string(程序名) + " " + XLX_VERSION + "\n");
+        格式 = 选定格式(选, isatty(STDOUT_FILENO) == 1);
     } catch (const 用法错误& 错) {
         return 用法失败(错.what());
     }
-    if (选.帮助) {
-        std::cout << 帮助文本;
-        return 0;
-    }
-    if (选.版本) {
-        std::cout << 程序名 << " " << XLX_VERSION << "\n";
-        return 0;
-    }
-    const 输出格式 格式 = 选定格式(选);
+    if (!选.批量文件 && !选.内容 && !选.输入文件 && isatty(STDIN_FILENO))
+        return 用法失败("no content: give CONTENT, -i FILE, or pipe it to standard input");
     if (!选.批量文件 && 选.输出 == "-" && 是二进制格式(格式) && isatty(STDOUT_FILENO))
         return 用法失败(std::string("will not write ") + 格式名称(格式) +
-                        " to a terminal: use -o FILE, redirect the output, or -t utf8");
+                        " to a terminal: use -o FILE, redirect the output, or -t ansi");
 
     try {
         qr::模块守护 守护;

@@ -1,14 +1,26 @@
 #include "cli/options.h"
 
 #include <getopt.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <tuple>
 #include <utility>
+#include <vector>
+
+#include "qr/encode/symbol.h"
 
 namespace cli {
+
+bool 文本编码::是UTF8() const {
+    std::string 名;
+    for (char c : 名称)
+        if (c != '-' && c != '_') 名 += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return 名 == "UTF8";
+}
 
 namespace {
 
@@ -17,15 +29,18 @@ struct 格式信息 {
     const char* 名称;
     const char* 扩展名;
     bool 二进制;
+    bool 按扩展名;  // an output file's extension selects it
 };
 
-// utf8 drawings get their own extension so that .txt keeps meaning the 0/1 matrix.
-constexpr std::array<格式信息, 5> 格式表{{
-    {输出格式::bmp, "bmp", "bmp", true},
-    {输出格式::png, "png", "png", true},
-    {输出格式::svg, "svg", "svg", false},
-    {输出格式::txt, "txt", "txt", false},
-    {输出格式::utf8, "utf8", "utf8", false},
+// The terminal drawings get their own extensions so that .txt keeps meaning the 0/1 matrix.
+constexpr std::array<格式信息, 7> 格式表{{
+    {输出格式::bmp, "bmp", "bmp", true, true},
+    {输出格式::png, "png", "png", true, true},
+    {输出格式::svg, "svg", "svg", false, true},
+    {输出格式::txt, "txt", "txt", false, true},
+    {输出格式::utf8, "utf8", "utf8", false, false},
+    {输出格式::utf8i, "utf8i", "utf8i", false, false},
+    {输出格式::ansi, "ansi", "ansi", false, false},
 }};
 
 const 格式信息& 查格式(输出格式 格式) {
@@ -48,6 +63,15 @@ std::optional<int32_t> 读整数(std::string_view 文本) {
     return 值;
 }
 
+// A whole number of at least 下限, for the option 名.
+int32_t 读下限整数(std::string_view 名, std::string_view 文本, int32_t 下限) {
+    auto 值 = 读整数(文本);
+    if (!值 || *值 < 下限)
+        throw 用法错误("invalid " + std::string(名) + " '" + std::string(文本) + "': expected a whole number of at least " +
+                       std::to_string(下限));
+    return *值;
+}
+
 // "N" for N x N, or "WxH"; numbers go to the module as written (it reads <= 0 as 100).
 std::pair<int32_t, int32_t> 读尺寸(std::string_view 文本) {
     auto 叉 = 文本.find_first_of("xX");
@@ -58,22 +82,46 @@ std::pair<int32_t, int32_t> 读尺寸(std::string_view 文本) {
     return {*宽, *高};
 }
 
+// Any encoding iconv can convert to UTF-8, checked here so that a typo is a usage error.
 文本编码 读编码(std::string_view 文本) {
-    std::string 名 = 小写(文本);
-    if (名 == "utf-8" || 名 == "utf8") return 文本编码::utf8;
-    if (名 == "gbk") return 文本编码::gbk;
-    throw 用法错误("unknown encoding '" + std::string(文本) + "': expected utf-8 or gbk");
+    文本编码 编码{std::string(文本)};
+    if (编码.是UTF8()) return 文本编码::utf8;
+    iconv_t 句柄 = 文本.empty() ? reinterpret_cast<iconv_t>(-1) : iconv_open("UTF-8", 编码.名称.c_str());
+    if (句柄 == reinterpret_cast<iconv_t>(-1))
+        throw 用法错误("unknown encoding '" + std::string(文本) +
+                       "': expected utf-8 or a name iconv knows, such as gbk, gb18030, big5 or latin1 (iconv -l)");
+    iconv_close(句柄);
+    return 编码;
 }
 
-// The option getopt stopped at, as the user wrote it.
-std::string 出错选项(char** argv) {
-    std::string 原文 = argv[optind - 1];
-    if (原文.rfind("--", 0) == 0) return 原文.substr(0, 原文.find('='));
-    if (optopt > 0 && optopt < 128) return std::string("-") + static_cast<char>(optopt);
-    return 原文;
+std::string 读级别(std::string_view 文本) {
+    if (!qr::解析纠错等级(文本))
+        throw 用法错误("unknown level '" + std::string(文本) + "': expected L, M, Q or H (any case)");
+    return std::string(文本);
 }
 
-enum 长选项 : int { 选项信息 = 1000, 选项编码, 选项批量, 选项版本 };
+int 十六进制值(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+颜色 读颜色(std::string_view 名, std::string_view 文本) {
+    if (小写(文本) == "transparent") return {0, 0, 0, 0};
+    std::string_view 码 = 文本.substr(!文本.empty() && 文本[0] == '#' ? 1 : 0);
+    const bool 合格 = (码.size() == 6 || 码.size() == 8) &&
+                      std::all_of(码.begin(), 码.end(), [](char c) { return 十六进制值(c) >= 0; });
+    if (!合格)
+        throw 用法错误("invalid " + std::string(名) + " colour '" + std::string(文本) +
+                       "': expected RRGGBB, RRGGBBAA (hex) or transparent");
+    auto 字节 = [&](size_t i) { return static_cast<uint8_t>(十六进制值(码[i]) * 16 + 十六进制值(码[i + 1])); };
+    return {字节(0), 字节(2), 字节(4), 码.size() == 8 ? 字节(6) : uint8_t{255}};
+}
+
+enum 长选项 : int {
+    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验
+};
 
 constexpr option 长选项表[] = {
     {"input", required_argument, nullptr, 'i'},
@@ -81,6 +129,15 @@ constexpr option 长选项表[] = {
     {"size", required_argument, nullptr, 's'},
     {"output", required_argument, nullptr, 'o'},
     {"format", required_argument, nullptr, 't'},
+    {"margin", required_argument, nullptr, 'm'},
+    {"scale", required_argument, nullptr, 选项缩放},
+    {"dark", required_argument, nullptr, 选项深色},
+    {"light", required_argument, nullptr, 选项浅色},
+    {"dpi", required_argument, nullptr, 选项DPI},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"optimize", no_argument, nullptr, 选项优化},
+    {"eci", no_argument, nullptr, 选项ECI},
+    {"verify", no_argument, nullptr, 选项校验},
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
     {"batch", required_argument, nullptr, 选项批量},
@@ -89,6 +146,74 @@ constexpr option 长选项表[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+constexpr const char* 短选项 = ":i:l:s:o:t:m:j:h";
+
+bool 短选项要值(char c) {
+    const char* 处 = std::strchr(短选项 + 1, c);
+    return c != ':' && 处 && 处[1] == ':';
+}
+
+// The long options whose names start with what the user wrote ("--in" → input, info).
+std::vector<std::string> 长选项候选(std::string_view 写法) {
+    std::vector<std::string> 候选;
+    for (const option* 项 = 长选项表; 项->name; ++项)
+        if (std::string_view(项->name).rfind(写法, 0) == 0) 候选.push_back(std::string("--") + 项->name);
+    return 候选;
+}
+
+// getopt reports a short option byte by byte; this finds the first unknown one as the
+// user typed it, a whole UTF-8 character for "-福". Walks argv as getopt does: values of
+// options are skipped, "--" ends the options.
+std::string 首个未知短选项(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view 参 = argv[i];
+        if (参 == "--") break;
+        if (参.size() < 2 || 参[0] != '-' || 参[1] == '-') continue;
+        for (size_t k = 1; k < 参.size(); ++k) {
+            const char c = 参[k];
+            const bool 已知 = static_cast<unsigned char>(c) < 0x80 && c != ':' && std::strchr(短选项 + 1, c);
+            if (!已知) {
+                size_t 长 = 1;
+                if (static_cast<unsigned char>(c) >= 0xC0)
+                    while (k + 长 < 参.size() && (static_cast<unsigned char>(参[k + 长]) & 0xC0) == 0x80) ++长;
+                return "-" + std::string(参.substr(k, 长));
+            }
+            if (短选项要值(c)) {
+                if (k + 1 == 参.size()) ++i;  // the value is the next argument
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+[[noreturn]] void 报未知选项(int argc, char** argv) {
+    const std::string_view 原文 = argv[optind - 1];
+    if (原文.rfind("--", 0) == 0 && 原文.size() > 2) {
+        const std::string_view 写法 = 原文.substr(2, 原文.find('=') - 2);
+        const std::string 名 = "--" + std::string(写法);
+        // getopt names a known long option in optopt, an unknown one with 0.
+        if (optopt != 0 && 原文.find('=') != std::string_view::npos)
+            throw 用法错误("option '" + 名 + "' takes no value");
+        if (auto 候选 = 长选项候选(写法); 候选.size() > 1) {
+            std::string 列表;
+            for (const auto& 项 : 候选) 列表 += (列表.empty() ? "" : ", ") + 项;
+            throw 用法错误("ambiguous option '" + 名 + "' (" + 列表 + ")");
+        }
+        throw 用法错误("unknown option '" + 名 + "'");
+    }
+    std::string 名 = 首个未知短选项(argc, argv);
+    throw 用法错误("unknown option '" + (名.empty() ? std::string(原文) : 名) + "'");
+}
+
+// The option whose value is missing, as the user wrote it.
+std::string 缺值选项(char** argv) {
+    std::string 原文 = argv[optind - 1];
+    if (原文.rfind("--", 0) == 0) return 原文.substr(0, 原文.find('='));
+    if (optopt > 0 && optopt < 128) return std::string("-") + static_cast<char>(optopt);
+    return 原文;
+}
+
 void 检查搭配(const 选项& 选) {
     if (选.批量文件) {
         if (选.内容 || 选.输入文件) throw 用法错误("--batch takes its contents from FILE: no CONTENT or -i with it");
@@ -96,7 +221,6 @@ void 检查搭配(const 选项& 选) {
         return;
     }
     if (选.内容 && 选.输入文件) throw 用法错误("give the content either as CONTENT or with -i FILE, not both");
-    if (!选.内容 && !选.输入文件) throw 用法错误("no content: give CONTENT or -i FILE (- for standard input)");
 }
 
 }  // namespace
@@ -108,14 +232,22 @@ std::optional<输出格式> 按名称取格式(std::string_view 名称) {
     return std::nullopt;
 }
 
-输出格式 按扩展名取格式(std::string_view 路径) {
+std::optional<输出格式> 按扩展名取格式(std::string_view 路径) {
     auto 点 = 路径.rfind('.');
     auto 斜杠 = 路径.rfind('/');
     if (点 == std::string_view::npos || (斜杠 != std::string_view::npos && 点 < 斜杠)) return 输出格式::bmp;
     std::string 扩展 = 小写(路径.substr(点 + 1));
     for (const auto& 项 : 格式表)
-        if (项.格式 != 输出格式::utf8 && 扩展 == 项.扩展名) return 项.格式;
-    return 输出格式::bmp;
+        if (项.按扩展名 && 扩展 == 项.扩展名) return 项.格式;
+    return std::nullopt;
+}
+
+输出格式 选定格式(const 选项& 选, bool 标准输出是终端) {
+    if (选.格式) return *选.格式;
+    if (选.批量文件) return 输出格式::bmp;
+    if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansi : 输出格式::bmp;
+    if (auto 格式 = 按扩展名取格式(选.输出)) return *格式;
+    throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg or .txt, or give -t FORMAT");
 }
 
 const char* 格式名称(输出格式 格式) { return 查格式(格式).名称; }
@@ -127,29 +259,34 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
     opterr = 0;  // we word the message ourselves
     optind = 1;
     int 字符;
-    while ((字符 = getopt_long(argc, argv, ":i:l:s:o:t:h", 长选项表, nullptr)) != -1) {
+    while ((字符 = getopt_long(argc, argv, 短选项, 长选项表, nullptr)) != -1) {
         switch (字符) {
             case 'i': 选.输入文件 = optarg; break;
-            case 'l': 选.级别 = optarg; break;
+            case 'l': 选.级别 = 读级别(optarg); break;
             case 's': std::tie(选.宽度, 选.高度) = 读尺寸(optarg); break;
             case 'o': 选.输出 = optarg; break;
             case 't':
                 选.格式 = 按名称取格式(optarg);
                 if (!选.格式)
-                    throw 用法错误(std::string("unknown format '") + optarg + "': expected bmp, png, svg, txt or utf8");
+                    throw 用法错误(std::string("unknown format '") + optarg +
+                                   "': expected bmp, png, svg, txt, utf8, utf8i or ansi");
                 break;
+            case 'm': 选.边距 = 读下限整数("margin", optarg, 0); break;
+            case 选项缩放: 选.缩放 = 读下限整数("scale", optarg, 1); break;
+            case 选项深色: 选.深色 = 读颜色("dark", optarg); break;
+            case 选项浅色: 选.浅色 = 读颜色("light", optarg); break;
+            case 选项DPI: 选.dpi = 读下限整数("dpi", optarg, 1); break;
+            case 'j': 选.任务数 = 读下限整数("jobs", optarg, 1); break;
+            case 选项优化: 选.优化分段 = true; break;
+            case 选项ECI: 选.声明UTF8 = true; break;
+            case 选项校验: 选.校验 = true; break;
             case 选项信息: 选.信息 = true; break;
             case 选项编码: 选.编码 = 读编码(optarg); break;
             case 选项批量: 选.批量文件 = optarg; break;
             case 'h': 选.帮助 = true; break;
             case 选项版本: 选.版本 = true; break;
-            case ':': throw 用法错误("option '" + 出错选项(argv) + "' needs a value");
-            default:
-                // getopt names a known long option in optopt, an unknown one with 0.
-                if (std::string_view 原文 = argv[optind - 1];
-                    optopt != 0 && 原文.rfind("--", 0) == 0 && 原文.find('=') != std::string_view::npos)
-                    throw 用法错误("option '" + 出错选项(argv) + "' takes no value");
-                throw 用法错误("unknown option '" + 出错选项(argv) + "'");
+            case ':': throw 用法错误("option '" + 缺值选项(argv) + "' needs a value");
+            default: 报未知选项(argc, argv);
         }
     }
     if (选.帮助 || 选.版本) return 选;
@@ -164,40 +301,63 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
 const char* const 帮助文本 =
     "Usage: xilaixia-qr [OPTIONS] [CONTENT]\n"
     "       xilaixia-qr [OPTIONS] --batch FILE -o DIR\n"
-    "Encode CONTENT (UTF-8 text) as a QR code picture.\n"
+    "Encode CONTENT (UTF-8 text) as a QR code picture. Without CONTENT and -i, the\n"
+    "content is read from standard input when that is not a terminal.\n"
     "\n"
-    "  -i, --input FILE       read the content from FILE (- for standard input);\n"
-    "                         one trailing newline (LF or CR LF) is dropped\n"
-    "  -l, --level L|M|Q|H    error-correction level, any case (default L)\n"
-    "  -s, --size N|WxH       picture size in pixels (default 100x100); the symbol is\n"
-    "                         scaled by a whole factor and centred with a 2-module quiet zone\n"
-    "  -o, --output FILE      write to FILE (default -, standard output)\n"
-    "  -t, --format FORMAT    bmp, png, svg, txt or utf8; default from the output file's\n"
-    "                         extension (.bmp .png .svg .txt), else bmp\n"
-    "      --info             print the symbol's version, mask, mode, level, size and\n"
-    "                         codeword counts on standard error\n"
-    "      --encoding ENC     the input's encoding: utf-8 (default) or gbk\n"
+    "Input:\n"
+    "  -i, --input FILE       read the content from FILE (- for standard input); one\n"
+    "                         trailing newline (LF or CR LF) and a leading UTF-8\n"
+    "                         byte-order mark are dropped\n"
+    "      --encoding ENC     the input's encoding, any name iconv knows: gbk, gb18030,\n"
+    "                         big5, latin1 ... (default utf-8)\n"
     "      --batch FILE       encode each line of FILE (- for standard input) into\n"
-    "                         DIR/NNNN.EXT, NNNN the line number from 0001 (EXT is\n"
-    "                         the format's name); an empty line fails like an empty\n"
-    "                         content, the other lines are still written\n"
+    "                         DIR/NNNN.EXT, NNNN the line number from 0001, EXT the\n"
+    "                         format's extension; a failing line is reported, the\n"
+    "                         other lines are still written\n"
+    "  -j, --jobs N           batch lines encoded at once (default: one per core)\n"
+    "\n"
+    "Symbol:\n"
+    "  -l, --level L|M|Q|H    error-correction level, any case (default L)\n"
+    "      --optimize         mix numeric, alphanumeric and byte segments when that\n"
+    "                         makes the symbol smaller (default off)\n"
+    "      --eci              declare UTF-8 with an ECI header before byte data; some\n"
+    "                         readers do not handle ECI headers (default off)\n"
+    "\n"
+    "Picture:\n"
+    "  -o, --output FILE      write to FILE (default -, standard output)\n"
+    "  -t, --format FORMAT    bmp, png, svg, txt, utf8, utf8i or ansi; default from the\n"
+    "                         output's extension (.bmp .png .svg .txt, any case), bmp\n"
+    "                         for a name without one, ansi on a terminal\n"
+    "  -s, --size N|WxH       picture size in pixels; the symbol is scaled by a whole\n"
+    "                         factor and centred (default: from --scale and --margin)\n"
+    "      --scale N          pixels per module when -s is absent (default 4)\n"
+    "  -m, --margin N         quiet zone in modules (default 2; 4 is the standard's\n"
+    "                         recommendation for print)\n"
+    "      --dark COLOR       colour of dark modules: RRGGBB, RRGGBBAA (hex) or\n"
+    "                         transparent (default 000000)\n"
+    "      --light COLOR      colour of light modules and the quiet zone (default\n"
+    "                         FFFFFF)\n"
+    "      --dpi N            resolution recorded in a PNG (default: none recorded)\n"
+    "      --verify           read each picture back with a decoder before it is\n"
+    "                         written, and fail if it does not read (default off)\n"
+    "      --info             print the symbol's version, mask, mode, level, size and\n"
+    "                         codeword counts on standard error (default off)\n"
     "  -h, --help             show this help\n"
     "      --version          show the version\n"
     "\n"
-    "Formats: bmp is the module's 24-bit BMP; png holds the same pixels; svg draws the\n"
-    "same picture as one path of dark modules on a white rectangle; txt is the module\n"
-    "matrix without quiet zone, one line of 0 (light) and 1 (dark) per row; utf8 draws\n"
-    "the symbol with its quiet zone in half blocks, dark modules as ink, so it scans on a\n"
-    "terminal with dark text on a light background. txt and utf8 ignore --size.\n"
-    "bmp and png are not written to a terminal.\n"
+    "Formats: bmp is a 24-bit BMP; png holds the same pixels; svg draws the same picture;\n"
+    "txt is the module matrix without quiet zone, one line of 0 (light) and 1 (dark) per\n"
+    "row; utf8 draws the symbol in half blocks for dark text on a light background, utf8i\n"
+    "for light text on a dark background; ansi draws it with terminal colours. Batch\n"
+    "files are named .bmp .png .svg .txt .utf8 .utf8i or .ansi by format. bmp and png\n"
+    "are not written to a terminal.\n"
     "\n"
     "Exit status: 0 success; 1 an error (the module's report, invalid input text, or a\n"
     "file that cannot be read or written; in a batch: any line failed); 2 a usage error.\n"
     "\n"
     "Examples:\n"
-    "  xilaixia-qr -s 300 -o link.png 'https://example.com/'\n"
-    "  printf 'HELLO WORLD' | xilaixia-qr -i - -l q -t utf8\n"
-    "  xilaixia-qr --encoding gbk -i note-gbk.txt -o note.svg --info\n"
-    "  xilaixia-qr --batch links.txt -o out -t png -s 200\n";
+    "  xilaixia-qr -o link.png 'https://example.com/'\n"
+    "  printf 'WIFI:T:WPA;S:home;P:secret;;' | xilaixia-qr -t ansi\n"
+    "  xilaixia-qr --batch links.txt -o out -t png -j 4\n";
 
 }  // namespace cli

@@ -9,8 +9,22 @@
 
 namespace cli {
 
-enum class 输出格式 { bmp, png, svg, txt, utf8 };
-enum class 文本编码 { utf8, gbk };
+enum class 输出格式 { bmp, png, svg, txt, utf8, utf8i, ansi };
+// The input's encoding: any name iconv knows ("gbk", "GB18030", "latin1" …).
+struct 文本编码 {
+    std::string 名称 = "UTF-8";
+    bool 是UTF8() const;
+    bool operator==(const 文本编码& 另) const { return 名称 == 另.名称; }
+    static const 文本编码 utf8, gbk;
+};
+inline const 文本编码 文本编码::utf8{"UTF-8"};
+inline const 文本编码 文本编码::gbk{"GBK"};
+
+// RRGGBB or RRGGBBAA, or transparent (alpha 0).
+struct 颜色 {
+    uint8_t 红 = 0, 绿 = 0, 蓝 = 0, 不透明度 = 255;
+    bool operator==(const 颜色&) const = default;
+};
 
 struct 选项 {
     std::optional<std::string> 内容;      // CONTENT argument
@@ -24,6 +38,15 @@ struct 选项 {
     bool 信息 = false;
     bool 帮助 = false;
     bool 版本 = false;
+    int32_t 缩放 = 4;                       // --scale: pixels per module when -s is absent
+    int32_t 边距 = 2;                       // -m, --margin: quiet-zone modules when -s is absent
+    颜色 深色{0, 0, 0, 255};                // --dark
+    颜色 浅色{255, 255, 255, 255};          // --light
+    std::optional<int32_t> dpi;             // --dpi: the PNG's pHYs chunk
+    int32_t 任务数 = 0;                     // -j, --jobs: batch workers, 0 = one per core
+    bool 优化分段 = false;                  // --optimize: mixed segments
+    bool 声明UTF8 = false;                  // --eci: ECI 26 before byte data
+    bool 校验 = false;                      // --verify: read each picture back before writing
 };
 
 // A command line we cannot make sense of; what() is the one-line message.
@@ -35,8 +58,12 @@ struct 用法错误 : std::runtime_error {
 选项 解析命令行(int argc, char** argv);
 
 std::optional<输出格式> 按名称取格式(std::string_view 名称);
-// .bmp .png .svg .txt (any case) name their format; anything else is bmp.
-输出格式 按扩展名取格式(std::string_view 路径);
+// .bmp .png .svg .txt (any case) name their format; a name without extension is bmp;
+// nullopt for any other extension.
+std::optional<输出格式> 按扩展名取格式(std::string_view 路径);
+// The format a run writes: -t, else the output's extension; with neither, bmp, or ansi
+// when standard output is a terminal. Throws 用法错误 for an unknown extension.
+输出格式 选定格式(const 选项& 选, bool 标准输出是终端);
 const char* 格式名称(输出格式 格式);
 // Extension of the files a batch writes, without the dot.
 const char* 格式扩展名(输出格式 格式);

@@ -22,8 +22,10 @@
 #include "app/platform/list_box.h"
 #include "app/platform/picture_box.h"
 #include "app/platform/runtime.h"
+#include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/tips_measure.h"
 
 namespace {
 
@@ -316,6 +318,29 @@ TEST(透明标签, 回车换行对是换行) {
     EXPECT_EQ(标签.text().count(QLatin1Char('\n')), 6);
     EXPECT_FALSE(标签.text().contains(QLatin1Char('\r')));
     EXPECT_FALSE(标签.autoFillBackground());
+}
+
+TEST(透明标签, 行按给定行距排列否则按字体行距) {
+    QFont 字 = 布局字体({布局::字体族::默认, 16, true});
+    const int 字体行距 = QFontMetrics(字).lineSpacing();
+    ASSERT_NE(字体行距, 16) << "the face's own spacing must differ for this test to tell";
+    const struct { int 置行距, 应有行距; } 表[] = {{16, 16}, {24, 24}, {0, 字体行距}};
+    for (const auto& 例 : 表) {
+        QWidget 底;
+        底.resize(200, 120);
+        auto* 标签 = new TransparentLabel(&底);
+        标签->setGeometry(0, 0, 200, 120);
+        标签->setFont(字);
+        标签->置行距(例.置行距);
+        标签->置文本("田田\r\n田田\r\n田田");
+        EXPECT_EQ(标签->行距(), 例.应有行距);
+        const QImage 画面 = 底.grab().toImage();
+        const auto 带列 = 墨迹带(画面, 画面.rect(), 众数色(画面, 画面.rect()), 标签->palette().color(QPalette::WindowText));
+        ASSERT_EQ(带列.size(), 3u) << "pitch " << 例.置行距;
+        EXPECT_EQ(带列[1].顶 - 带列[0].顶, 例.应有行距);
+        EXPECT_EQ(带列[2].顶 - 带列[1].顶, 例.应有行距);
+        EXPECT_GE(带列[0].顶, 0);
+    }
 }
 
 TEST(透明标签, 分隔线是二十根竖线各占一行) {

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # End to end with the real window on a virtual display: the QR code on screen reads as the
-# first link; choosing another row by mouse and keyboard shows that row's link; a double-click
-# puts the picture on the clipboard, where another process reads it as a PNG with the same
-# link; SIGTERM closes the window and the program ends with 0.
-#   window_e2e.sh PATH/TO/xilaixia PATH/TO/xlx_screen_grab
+# first link; the tips labels show their lines whole, measured in a screenshot; choosing
+# another row by mouse and keyboard shows that row's link; a double-click puts the picture on
+# the clipboard, where another process reads it as a PNG with the same link; SIGTERM closes
+# the window and the program ends with 0.
+#   window_e2e.sh PATH/TO/xilaixia PATH/TO/xlx_screen_grab PATH/TO/xlx_tips_check
 set -euo pipefail
 
 app=$1
 grab=$2
+tips=$3
 
 if [[ -z ${XLX_E2E_INSIDE:-} ]]; then
   for tool in xvfb-run xdotool xclip zbarimg; do
@@ -95,18 +97,22 @@ double_click_qr() {
 # 1. Without any user action: the first source.
 expect_screen "${prefix}JING_LING"
 
-# 2. A click on the first row (the same row again), then two rows down with the keyboard.
+# 2. The tips labels, as another program sees them on the display.
+"$grab" "$work/window.png" "$X" "$Y" 972 590 >/dev/null 2>&1 || fail "cannot grab the window"
+"$tips" "$work/window.png" || fail "the tips labels are not shown as laid out"
+
+# 3. A click on the first row (the same row again), then two rows down with the keyboard.
 xdotool mousemove "$((X + 16 + 40))" "$((Y + 59 + 8))" click 1
 expect_screen "${prefix}JING_LING"
 xdotool key Down Down
 expect_screen "${prefix}YOUKU_TV"
 
-# 3. Double-click: the picture replaces the text another program left on the clipboard.
+# 4. Double-click: the picture replaces the text another program left on the clipboard.
 printf '旧内容' | xclip -selection clipboard
 double_click_qr
 expect_clipboard "${prefix}YOUKU_TV"
 
-# 4. A second copy after another row replaces the first.
+# 5. A second copy after another row replaces the first.
 xdotool mousemove "$((X + 16 + 40))" "$((Y + 59 + 150))" key Down
 sleep 0.3
 shown=$(read_screen)
@@ -114,7 +120,7 @@ shown=$(read_screen)
 double_click_qr
 expect_clipboard "$shown"
 
-# 5. The program ends cleanly, with 0, when asked to.
+# 6. The program ends cleanly, with 0, when asked to.
 kill -TERM "$pid"
 status=0
 for _ in $(seq 100); do
@@ -127,4 +133,4 @@ fi
 wait "$pid" || status=$?
 pid=""
 [[ $status == 0 ]] || fail "the program ended with status $status"
-echo "window_e2e: 5 passed, 0 failed"
+echo "window_e2e: 6 passed, 0 failed"

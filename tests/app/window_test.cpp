@@ -1,5 +1,5 @@
-// The main window on the offscreen platform: start-up state, the handlers, the carousel
-// reaching 图片框3 and the clipboard copy.
+// The main window on the offscreen platform: start-up state, the tips as laid out, the
+// handlers, the carousel reaching 图片框3 and the clipboard copy.
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -17,6 +17,7 @@
 #include "app/window_layout.h"
 #include "qr/encode/qrcode.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/tips_measure.h"
 #include "tests/support/bmp_reader.h"
 
 namespace {
@@ -169,6 +170,20 @@ TEST_F(主窗口夹具, 轮播的第一帧立即到达图片框3) {
     EXPECT_EQ(帧->宽, 266);
     EXPECT_EQ(帧->高, 270);
     EXPECT_EQ(窗口.图片框3().图片区域(), QRect(0, 0, 180, 180));
+}
+
+TEST_F(主窗口夹具, 提示文字整行可见且按布局的字与颜色) {
+    const QImage 画面 = 窗口.grab().toImage();
+    const struct { const char* 名; const 布局::标签规格& 规格; std::string_view 文本; int 应见行数; } 表[] = {
+        {"透明标签1", 布局::透明标签1, 布局::提示文本1, 12},  // the 13th line lies below the label
+        {"透明标签5", 布局::透明标签5, 布局::提示文本2, 7},
+    };
+    for (const auto& 例 : 表) {
+        const 标签量度 量 = 量标签(画面, 例.规格, 例.文本, 例.应见行数);
+        EXPECT_TRUE(量.问题.empty()) << 例.名 << ":\n" << testing::PrintToString(量.问题) << "\n" << 量.报告;
+    }
+    EXPECT_EQ(窗口.透明标签1().行距(), 16);
+    EXPECT_EQ(窗口.透明标签5().行距(), 16);
 }
 
 TEST_F(主窗口夹具, 双击二维码把整张图放上剪贴板) {
