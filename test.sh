@@ -17,5 +17,7 @@ echo "== sanitizers: address, undefined"
 XLX_JOBS=$jobs ./scripts/sanitize.sh
 echo "== fuzzing the entry"
 XLX_JOBS=$jobs ./fuzz/run.sh --runs "${XLX_FUZZ_RUNS:-20000}"
+echo "== thread sanitizer: eight threads encoding through the library at once"
+XLX_JOBS=$jobs ./scripts/tsan-core.sh
 echo "== thread sanitizer: the window with its carousel"
 ./scripts/tsan-app.sh

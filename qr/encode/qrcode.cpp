@@ -36,9 +36,9 @@ void 检查尺寸上限(int32_t 宽度, int32_t 高度) {
 void 检查尺寸下限(int32_t 边长, int32_t 宽度, int32_t 高度) {
     const int32_t 所需 = 边长 + 2 * 默认静区;
     if (宽度 < 所需 || 高度 < 所需)
-        入口报告("创建二维码",
-                 "图片尺寸过小，无法容纳二维码。所需最小尺寸：" + std::to_string(所需) + "x" + std::to_string(所需),
-                 异常类别::图片过小);
+        抛出异常({模块名, "创建二维码",
+                  "图片尺寸过小，无法容纳二维码。所需最小尺寸：" + std::to_string(所需) + "x" + std::to_string(所需)},
+                 异常类别::图片过小, 所需, 所需);
 }
 
 // The entry keeps the specified record: the last symbol made stays in 当前二维码.

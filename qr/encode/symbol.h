@@ -76,7 +76,7 @@ private:
 int64_t 计算数据字节数(std::string_view 内容);
 
 // The most data bytes a symbol holds at the level: version 40's data codewords less the
-// margin of 3 (2953, 2328, 1660, 1270 for L, M, Q, H).
+// margin of 3 (2953, 2331, 1663, 1273 for L, M, Q, H).
 int32_t 最多数据字节数(纠错等级 等级);
 
 // The offset of the first byte that starts no valid UTF-8 sequence (overlong forms,
