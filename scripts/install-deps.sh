@@ -12,6 +12,8 @@ packages=(
   libzbar-dev zbar-tools
   # command-line tool
   libpng-dev
+  # command-line tool: SVG rendered to pixels for the tests, the peer and /usr/bin/time for scripts/measure-memory.sh
+  librsvg2-bin qrencode time
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-microhei fonts-arphic-ukai
