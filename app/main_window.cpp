@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -94,13 +96,22 @@ void MainWindow::建立控件() {
     透明标签5_ = 新标签(this, 布局::透明标签5, 布局::提示文本2);
     新标签(this, 布局::透明标签2, 布局::署名文本);
     列表框1_->setFocus();
+
+    // The double-click copies silently; the tooltip says so, and Ctrl+C and the context menu
+    // offer the same copy. Ctrl+C belongs to the whole window: the focus is mostly in a list.
+    图片框1_->setToolTip(文本(布局::图片框1提示));
+    复制动作_ = new QAction(文本(布局::复制菜单项), 图片框1_);
+    复制动作_->setShortcut(QKeySequence::Copy);
+    复制动作_->setShortcutContext(Qt::WindowShortcut);
+    图片框1_->addAction(复制动作_);
+    图片框1_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void MainWindow::连接事件() {
     connect(列表框1_, &ListBox::itemChosen, this, [this] { 在边界执行([this] { 列表框1被选择(); }, 出口_); });
     connect(列表框2_, &ListBox::itemChosen, this, [this] { 在边界执行([this] { 列表框2被选择(); }, 出口_); });
-    connect(图片框1_, &PictureBox::doubleClicked, this,
-            [this] { 在边界执行([this] { 图片框1被双击(); }, 出口_); });
+    connect(图片框1_, &PictureBox::doubleClicked, this, [this] { 在边界执行([this] { 复制二维码(); }, 出口_); });
+    connect(复制动作_, &QAction::triggered, this, [this] { 在边界执行([this] { 复制二维码(); }, 出口_); });
 }
 
 void MainWindow::窗口创建完毕() {
@@ -127,7 +138,7 @@ void MainWindow::列表框2被选择() {
     图片框2_->置图片(data::福图片(行));
 }
 
-void MainWindow::图片框1被双击() { 复制图片到剪贴板(图片框1_->取图片()); }
+void MainWindow::复制二维码() { 复制图片到剪贴板(图片框1_->取图片()); }
 
 void MainWindow::置轮播图片(const QByteArray& 字节) {
     图片框3_->置图片(字节);

@@ -1,9 +1,11 @@
 // The program's one window: the campaign sources and their QR code, the fortune pictures,
-// the carousel and the clipboard copy.
+// the carousel and the clipboard copy (double-click, Ctrl+C or the QR code's context menu).
 #pragma once
 
 #include <QByteArray>
 #include <QWidget>
+
+class QAction;
 
 #include <memory>
 
@@ -36,6 +38,8 @@ public:
     PictureBox& 图片框3() const { return *图片框3_; }
     TransparentLabel& 透明标签1() const { return *透明标签1_; }
     TransparentLabel& 透明标签5() const { return *透明标签5_; }
+    // Copies 图片框1's picture; Ctrl+C anywhere in the window and 图片框1's context menu.
+    QAction& 复制动作() const { return *复制动作_; }
     const 轮播& 取轮播() const { return *轮播_; }
 
 signals:
@@ -51,7 +55,7 @@ private:
     void 显示二维码(int 行);
     void 列表框1被选择();
     void 列表框2被选择();
-    void 图片框1被双击();
+    void 复制二维码();
     void 置轮播图片(const QByteArray& 字节);
 
     异常出口 出口_;
@@ -63,6 +67,7 @@ private:
     PictureBox* 图片框3_ = nullptr;
     TransparentLabel* 透明标签1_ = nullptr;
     TransparentLabel* 透明标签5_ = nullptr;
+    QAction* 复制动作_ = nullptr;
     std::unique_ptr<轮播> 轮播_;
 };
 

@@ -81,6 +81,10 @@ inline constexpr std::string_view 提示文本2{
 
 inline constexpr std::string_view 署名文本{"喜来匣 新春纳福"};
 
+// 图片框1's tooltip and the context-menu entry of the clipboard copy.
+inline constexpr std::string_view 图片框1提示{"双击复制二维码图片"};
+inline constexpr std::string_view 复制菜单项{"复制二维码图片"};
+
 // A vertical divider: twenty bars, one per line.
 inline std::string 分隔线文本() {
     std::string 文本;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End to end with the real window on a virtual display: the QR code on screen reads as the
 # first link; the tips labels show their lines whole, measured in a screenshot; choosing
-# another row by mouse and keyboard shows that row's link; a double-click puts the picture on
-# the clipboard, where another process reads it as a PNG with the same link; SIGTERM closes
-# the window and the program ends with 0.
+# another row by mouse and keyboard shows that row's link; a double-click, Ctrl+C and the QR
+# code's context menu each put the same picture on the clipboard, where another process reads
+# it as a PNG with the same link; SIGTERM closes the window and the program ends with 0.
 #   window_e2e.sh PATH/TO/xilaixia PATH/TO/xlx_screen_grab PATH/TO/xlx_tips_check
 set -euo pipefail
 
@@ -12,7 +12,7 @@ grab=$2
 tips=$3
 
 if [[ -z ${XLX_E2E_INSIDE:-} ]]; then
-  for tool in xvfb-run xdotool xclip zbarimg; do
+  for tool in xvfb-run xdotool xclip zbarimg cmp; do
     command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (scripts/install-deps.sh)"; exit 1; }
   done
   exec env XLX_E2E_INSIDE=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -107,10 +107,24 @@ expect_screen "${prefix}JING_LING"
 xdotool key Down Down
 expect_screen "${prefix}YOUKU_TV"
 
-# 4. Double-click: the picture replaces the text another program left on the clipboard.
+# 4. Double-click, Ctrl+C and the context menu's entry: each replaces the text another
+# program left on the clipboard with the same picture.
 printf '旧内容' | xclip -selection clipboard
 double_click_qr
 expect_clipboard "${prefix}YOUKU_TV"
+cp "$work/clip.png" "$work/double_click.png"
+
+printf '旧内容' | xclip -selection clipboard
+xdotool key ctrl+c
+expect_clipboard "${prefix}YOUKU_TV"
+cmp -s "$work/clip.png" "$work/double_click.png" || fail "Ctrl+C put another picture on the clipboard"
+
+printf '旧内容' | xclip -selection clipboard
+xdotool mousemove "$((qr_x + 150))" "$((qr_y + 150))" click 3
+sleep 0.5
+xdotool key Down Return  # the menu's one entry
+expect_clipboard "${prefix}YOUKU_TV"
+cmp -s "$work/clip.png" "$work/double_click.png" || fail "the context menu put another picture on the clipboard"
 
 # 5. A second copy after another row replaces the first.
 xdotool mousemove "$((X + 16 + 40))" "$((Y + 59 + 150))" key Down

@@ -1,11 +1,19 @@
 // The main window on the offscreen platform: start-up state, the tips as laid out, the
-// handlers, the carousel reaching 图片框3 and the clipboard copy.
+// handlers, the carousel reaching 图片框3 and the clipboard copy by every way offered.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -186,22 +194,64 @@ TEST_F(主窗口夹具, 提示文字整行可见且按布局的字与颜色) {
     EXPECT_EQ(窗口.透明标签5().行距(), 16);
 }
 
-TEST_F(主窗口夹具, 双击二维码把整张图放上剪贴板) {
+TEST_F(主窗口夹具, 二维码上的提示说可以双击复制) {
+    QHelpEvent 悬停(QEvent::ToolTip, QPoint(150, 150), 窗口.图片框1().mapToGlobal(QPoint(150, 150)));
+    QApplication::sendEvent(&窗口.图片框1(), &悬停);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("双击复制二维码图片"));
+    QToolTip::hideText();
+}
+
+// Right-click on the QR code, then the menu's one entry, chosen with the keyboard.
+void 从右键菜单复制(MainWindow& 窗口) {
+    QStringList 菜单项;
+    QTimer::singleShot(0, [&] {
+        auto* 菜单 = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!菜单) return;  // no menu opened: nothing is waiting for this
+        for (const QAction* 项 : 菜单->actions()) 菜单项 << 项->text();
+        QTest::keyClick(菜单, Qt::Key_Down);
+        QTest::keyClick(菜单, Qt::Key_Return);
+    });
+    const QPoint 点(150, 150);
+    QContextMenuEvent 右键(QContextMenuEvent::Mouse, 点, 窗口.图片框1().mapToGlobal(点));
+    QApplication::sendEvent(&窗口.图片框1(), &右键);
+    EXPECT_EQ(菜单项, QStringList{QStringLiteral("复制二维码图片")});
+}
+
+TEST_F(主窗口夹具, 双击与CtrlC与右键菜单都把整张二维码放上剪贴板) {
     QClipboard* 剪贴板 = QGuiApplication::clipboard();
-    剪贴板->setText(QStringLiteral("旧内容"));
-    窗口.列表框1().setCurrentRow(20);
-    QTest::mouseDClick(&窗口.图片框1(), Qt::LeftButton, {}, QPoint(150, 150));
-
-    const QImage 图 = 剪贴板->image();
-    EXPECT_EQ(图.size(), QSize(300, 300));
-    EXPECT_EQ(图.convertToFormat(QImage::Format_RGB32),
-              QImage::fromData(窗口.图片框1().取图片()).convertToFormat(QImage::Format_RGB32));
-    EXPECT_FALSE(剪贴板->mimeData()->hasText());
-    EXPECT_EQ(解码图像(图), std::vector<std::string>{链接前缀 + "SANYA_RIBAO"});
-
-    窗口.列表框1().setCurrentRow(21);
-    QTest::mouseDClick(&窗口.图片框1(), Qt::LeftButton, {}, QPoint(150, 150));
-    EXPECT_EQ(解码图像(剪贴板->image()), std::vector<std::string>{链接前缀 + "CHUNCHENG_WANBAO"});
+    const struct { const char* 方式; int 行; const char* 来源; std::function<void(MainWindow&)> 复制; } 表[] = {
+        {"double-click", 20, "SANYA_RIBAO",
+         [](MainWindow& 窗) { QTest::mouseDClick(&窗.图片框1(), Qt::LeftButton, {}, QPoint(150, 150)); }},
+        {"double-click again", 21, "CHUNCHENG_WANBAO",
+         [](MainWindow& 窗) { QTest::mouseDClick(&窗.图片框1(), Qt::LeftButton, {}, QPoint(150, 150)); }},
+        {"Ctrl+C, focus in the sources", 22, "GUIZHOU_DUSHIBAO",
+         [](MainWindow& 窗) {
+             窗.列表框1().setFocus();
+             QTest::keyClick(&窗.列表框1(), Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"Ctrl+C, focus in the fortunes", 23, "HUANG_HE",
+         [](MainWindow& 窗) {
+             窗.列表框2().setFocus();
+             QTest::keyClick(&窗.列表框2(), Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"context menu", 24, "SHANXI_TOUTIAO", 从右键菜单复制},
+    };
+    窗口.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&窗口));
+    for (const auto& 例 : 表) {
+        剪贴板->setText(QStringLiteral("旧内容"));
+        窗口.列表框1().setCurrentRow(例.行);
+        例.复制(窗口);
+        const QImage 图 = 剪贴板->image();
+        EXPECT_EQ(图.size(), QSize(300, 300)) << 例.方式;
+        EXPECT_EQ(图.convertToFormat(QImage::Format_RGB32),
+                  QImage::fromData(窗口.图片框1().取图片()).convertToFormat(QImage::Format_RGB32))
+            << 例.方式;
+        EXPECT_FALSE(剪贴板->mimeData()->hasText()) << 例.方式;
+        EXPECT_EQ(解码图像(图), std::vector<std::string>{链接前缀 + 例.来源}) << 例.方式;
+    }
+    EXPECT_EQ(窗口.复制动作().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
 TEST_F(主窗口夹具, 开窗处理只运行一次) {
