@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,7 @@
 #include "app/carousel.h"
 #include "app/clipboard.h"
 #include "app/data/embedded.h"
+#include "app/data/icon_sizes.h"
 #include "app/data/items.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
@@ -55,6 +59,12 @@ PictureBox* 新图片框(QWidget* 父, const 布局::矩形& 位置, 显示方�
     return 框;
 }
 
+QIcon 窗口图标() {
+    QIcon 图标;
+    for (const int 边长 : data::图标边长) 图标.addPixmap(QPixmap::fromImage(QImage::fromData(data::窗口图标(边长))));
+    return 图标;
+}
+
 QStringList 来源文本() {
     QStringList 项目;
     for (const auto& 来源 : data::来源列表()) 项目 << 文本(来源.文本);
@@ -71,6 +81,7 @@ QStringList 福名文本() {
 
 MainWindow::MainWindow(异常出口 出口) : 出口_(出口 ? std::move(出口) : 异常出口(报告并退出)) {
     setWindowTitle(文本(布局::窗口标题));
+    setWindowIcon(窗口图标());
     move(布局::窗口.x, 布局::窗口.y);
     resize(布局::窗口.宽, 布局::窗口.高);
     建立控件();

@@ -37,4 +37,6 @@ QByteArray 图片框3初始图片() { return 资源字节("box3_initial.png"); }
 
 QByteArray 轮播图像列表() { return 资源字节("carousel.bin"); }
 
+QByteArray 窗口图标(int 边长) { return 资源字节(QString("icon_%1.png").arg(边长)); }
+
 }  // namespace app::data

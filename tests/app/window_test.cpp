@@ -20,6 +20,7 @@
 
 #include "app/carousel.h"
 #include "app/data/embedded.h"
+#include "app/data/icon_sizes.h"
 #include "app/data/items.h"
 #include "app/main_window.h"
 #include "app/window_layout.h"
@@ -252,6 +253,11 @@ TEST_F(主窗口夹具, 双击与CtrlC与右键菜单都把整张二维码放上
         EXPECT_EQ(解码图像(图), std::vector<std::string>{链接前缀 + 例.来源}) << 例.方式;
     }
     EXPECT_EQ(窗口.复制动作().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+TEST_F(主窗口夹具, 窗口图标有每种边长) {
+    const QList<QSize> 尺寸 = 窗口.windowIcon().availableSizes();
+    for (const int 边长 : data::图标边长) EXPECT_TRUE(尺寸.contains(QSize(边长, 边长))) << 边长;
 }
 
 TEST_F(主窗口夹具, 开窗处理只运行一次) {

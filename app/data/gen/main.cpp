@@ -1,16 +1,19 @@
 // Build-time generator of the window's embedded data. Writes into the directory given as its
-// one argument: fortune_00.jpg, fortune_01.png .. fortune_10.png, box3_initial.png and
-// carousel.bin. Same bytes on every run: nothing depends on time, randomness or the display.
+// one argument: fortune_00.jpg, fortune_01.png .. fortune_10.png, box3_initial.png,
+// carousel.bin and the window icon icon_16.png .. icon_256.png. Same bytes on every run:
+// nothing depends on time, randomness or the display.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 
+#include "app/data/icon_sizes.h"
 #include "card_painter.h"
 #include "carousel_cards.h"
 #include "fortune_pictures.h"
 #include "image_list_stream.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ void 生成(const QDir& 目录) {
     for (int 行 = 0; 行 < appdata_gen::福图数; ++行)
         写文件(目录, appdata_gen::福图文件名(行), appdata_gen::画福图(行));
     写文件(目录, "box3_initial.png", appdata_gen::画轮播初始图());
+    for (const int 边长 : app::data::图标边长)
+        写文件(目录, appdata_gen::图标文件名(边长), appdata_gen::画窗口图标(边长));
 
     const std::vector<uint8_t> 流 = appdata_gen::写图像列表流(appdata_gen::画轮播卡片(), {.容量 = 36, .增长步长 = 4});
     if (static_cast<qsizetype>(流.size()) != 轮播流字节)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/data/embedded.h"
+#include "app/data/icon_sizes.h"
 #include "app/data/image_list.h"
 #include "image_list_fixture.h"
 
@@ -111,6 +112,27 @@ TEST(EmbeddedPictures, FortunePicturesAreAllDifferentFiles) {
     for (int 行 = 0; 行 <= 10; ++行) 文件.insert(app::data::福图片(行));
     文件.insert(app::data::图片框3初始图片());
     EXPECT_EQ(文件.size(), 12u);
+}
+
+// A red card with a golden 福 at every side: transparent corners, mostly red, some gold.
+TEST(EmbeddedPictures, WindowIconIsARedCardWithGoldAtEverySide) {
+    for (const int 边长 : app::data::图标边长) {
+        SCOPED_TRACE("side " + std::to_string(边长));
+        检查RGBA_PNG(app::data::窗口图标(边长), 边长, 边长);
+        const QImage 图 = QImage::fromData(app::data::窗口图标(边长)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qAlpha(图.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(图.pixel(边长 - 1, 边长 - 1)), 0);
+        int 红 = 0, 金 = 0;
+        for (int y = 0; y < 边长; ++y)
+            for (int x = 0; x < 边长; ++x) {
+                const QColor 点 = 图.pixelColor(x, y);
+                红 += 点.alpha() == 255 && 点.red() > 150 && 点.green() < 90 && 点.blue() < 90;
+                金 += 点.alpha() == 255 && 点.red() > 200 && 点.green() > 170 && 点.blue() < 160;
+            }
+        EXPECT_GT(红, 边长 * 边长 * 4 / 10);
+        EXPECT_GT(金, 边长 * 边长 / 20);
+    }
+    for (const int 边长 : {0, 20, 512}) EXPECT_TRUE(app::data::窗口图标(边长).isEmpty()) << 边长;
 }
 
 struct 字段 {
@@ -282,6 +304,10 @@ TEST(EmbeddedDataGenerator, ProducesTheEmbeddedBytesAgain) {
     }
     EXPECT_TRUE(读文件("box3_initial.png") == app::data::图片框3初始图片());
     EXPECT_TRUE(读文件("carousel.bin") == app::data::轮播图像列表());
+    for (const int 边长 : app::data::图标边长) {
+        const QString 名 = QString("icon_%1.png").arg(边长);
+        EXPECT_TRUE(读文件(名) == app::data::窗口图标(边长)) << 名.toStdString();
+    }
 }
 
 }  // namespace
