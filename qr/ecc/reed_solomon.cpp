@@ -1,6 +1,9 @@
 #include "qr/ecc/reed_solomon.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
 
 #include "qr/model/module.h"
 
@@ -118,23 +121,52 @@ void RS编码器类::编码(std::vector<int32_t>& 列表, int32_t n) {
     }
 }
 
-void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数) {
-    static const GF256 QR域 = [] {
+namespace {
+
+// For the generator of degree n: row f holds f × (the generator's coefficients after its
+// leading 1), byte j in bits 8·(j mod 8) of word j / 8, zero past n. One division step then
+// shifts the remainder by a byte and XORs a whole row into it, four words at a time, where
+// multiplying coefficient by coefficient costs a logarithm, a test and a remainder each.
+struct 反馈乘积表 {
+    std::array<std::array<uint64_t, 4>, 256> 行{};
+};
+
+const 反馈乘积表& 取反馈乘积表(int32_t n) {
+    static std::array<std::once_flag, 共享生成最高次数 + 1> 已建;
+    static std::array<std::unique_ptr<const 反馈乘积表>, 共享生成最高次数 + 1> 表集;
+    const auto d = static_cast<size_t>(n);
+    std::call_once(已建[d], [&] {
         GF256 域;
         域.置本原多项式(QR本原多项式);
-        return 域;
-    }();
-    const GF256::域表& 表 = *QR域.取表();
-    const std::vector<int32_t>& 生成 = 取共享生成表().对数[static_cast<size_t>(容错数)];
-    const auto n = static_cast<size_t>(容错数);
-    std::fill(容错, 容错 + n, uint8_t{0});
+        const GF256::域表& 表 = *域.取表();
+        const std::vector<int32_t>& 生成 = 取共享生成表().对数[d];
+        auto t = std::make_unique<反馈乘积表>();
+        for (int32_t f = 1; f < 256; ++f) {
+            const int32_t 反馈对数 = 表.对数表[static_cast<size_t>(f)];
+            for (size_t j = 0; j < d; ++j)
+                t->行[static_cast<size_t>(f)][j / 8] |= static_cast<uint64_t>(对数相乘(表, 反馈对数, 生成[j]))
+                                                        << (8 * (j % 8));
+        }
+        表集[d] = std::move(t);
+    });
+    return *表集[d];
+}
+
+}  // namespace
+
+void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数) {
+    const 反馈乘积表& 乘积 = 取反馈乘积表(容错数);
+    // The remainder, byte j in bits 8·(j mod 8) of word j / 8.
+    uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
     for (int32_t i = 0; i < 数据数; ++i) {
-        const int32_t 反馈 = 数据[i] ^ 容错[0];
-        const int32_t 反馈对数 = 反馈 == 0 ? -1 : 表.对数表[static_cast<size_t>(反馈)];
-        for (size_t j = 0; j + 1 < n; ++j)
-            容错[j] = static_cast<uint8_t>(容错[j + 1] ^ 对数相乘(表, 反馈对数, 生成[j]));
-        容错[n - 1] = static_cast<uint8_t>(对数相乘(表, 反馈对数, 生成[n - 1]));
+        const auto& r = 乘积.行[static_cast<uint8_t>(数据[i] ^ w0)];
+        w0 = ((w0 >> 8) | (w1 << 56)) ^ r[0];
+        w1 = ((w1 >> 8) | (w2 << 56)) ^ r[1];
+        w2 = ((w2 >> 8) | (w3 << 56)) ^ r[2];
+        w3 = (w3 >> 8) ^ r[3];
     }
+    const uint64_t w[4] = {w0, w1, w2, w3};
+    for (int32_t j = 0; j < 容错数; ++j) 容错[j] = static_cast<uint8_t>(w[j / 8] >> (8 * (j % 8)));
 }
 
 }  // namespace qr

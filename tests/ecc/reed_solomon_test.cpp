@@ -158,6 +158,23 @@ void 检查码字的根(const GF256& 域, int 轮数, int32_t 最少容错, int3
 
 TEST_F(RS编码, 随机块的码字以前n个幂为根) { 检查码字的根(*qr::二维码域, 2000, 7, 30, 1211); }
 
+// The encoder's own call for QR blocks against the class, for every degree a block can have.
+TEST_F(RS编码, 计算容错码字等于编码器类的结果) {
+    std::mt19937 随机(1214);
+    std::uniform_int_distribution<int32_t> 字节(0, 255), 数据长度(1, 150);
+    for (int32_t n = 1; n <= 30; ++n) {
+        for (int 轮 = 0; 轮 < 20; ++轮) {
+            列表 数据(static_cast<size_t>(轮 == 0 ? 1 : 数据长度(随机)));
+            for (int32_t& b : 数据) b = 字节(随机);
+            const std::vector<uint8_t> 字节数据(数据.begin(), 数据.end());
+            std::vector<uint8_t> 容错(static_cast<size_t>(n) + 1, 0xA5);
+            qr::计算容错码字(字节数据.data(), static_cast<int32_t>(字节数据.size()), 容错.data(), n);
+            ASSERT_EQ(列表(容错.begin(), 容错.end() - 1), 容错字节(数据, n)) << n << " ec, round " << 轮;
+            ASSERT_EQ(容错.back(), 0xA5) << "wrote past " << n << " bytes";
+        }
+    }
+}
+
 // Degrees beyond those of QR blocks, and a module field built from another primitive
 // polynomial, take the encoder's own generator cache instead of the shared one.
 TEST_F(RS编码, 其他次数和其他本原多项式的码字也以前n个幂为根) {
