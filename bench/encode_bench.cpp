@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "qr/encode/encoder.h"
 #include "qr/encode/qrcode.h"
+#include "qr/encode/symbol.h"
 
 namespace {
 
@@ -72,34 +72,25 @@ const std::vector<负载>& 负载表() {
 
 const 负载& 取负载(int64_t i) { return 负载表()[static_cast<size_t>(i)]; }
 
+// The entry keeps its symbol in the module's globals, so it needs the module started.
 qr::模块守护& 模块() {
     static qr::模块守护 守护;
     return 守护;
 }
 
-const qr::容错级别类& 我们的级别(char l) {
-    switch (l) {
-        case 'M': return qr::容错级别组->M;
-        case 'Q': return qr::容错级别组->Q;
-        case 'H': return qr::容错级别组->H;
-        default: return qr::容错级别组->L;
-    }
-}
 
 std::map<std::string, int> 版本记录;
 
 void 记版本(const std::string& 键, int 版本) { 版本记录[键] = 版本; }
 
 void ours_matrix(benchmark::State& state) {
-    模块();
     const 负载& in = 取负载(state.range(0));
-    const qr::容错级别类& 级别 = 我们的级别(in.级别);
+    const qr::纠错等级 等级 = *qr::解析纠错等级(std::string(1, in.级别));
     int 版本 = 0;
     for (auto _ : state) {
-        qr::二维码类 记录;
-        qr::编码类().编码(in.内容, 级别, 记录);
-        benchmark::DoNotOptimize(记录.矩阵视图().行(0));
-        版本 = 记录.取版本号();
+        const qr::二维码符号 s = qr::生成符号(in.内容, 等级);
+        benchmark::DoNotOptimize(s.取模块().data());
+        版本 = s.取版本号();
     }
     记版本(std::string("ours/") + in.名, 版本);
 }
