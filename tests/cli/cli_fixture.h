@@ -20,6 +20,9 @@ std::vector<uint8_t> 模块位图(const std::string& 内容, const std::optional
 
 // What `zbarimg --raw -q FILE` prints, without its final newline.
 std::string zbarimg解码(const std::filesystem::path& 文件);
+// The SVG drawn by rsvg-convert on white, 400 pixels wide, then read by zbar: the one
+// symbol's bytes, or a text saying what went wrong.
+std::string 画SVG后解码(const std::filesystem::path& 文件);
 
 inline std::vector<uint8_t> 字节(const std::string& 文本) { return {文本.begin(), 文本.end()}; }
 

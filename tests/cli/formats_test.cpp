@@ -58,20 +58,30 @@ TEST_P(格式测试, PngHoldsTheSamePixels) {
     EXPECT_EQ(图->像素, 原图->像素);
 }
 
-TEST_P(格式测试, SvgDrawsTheSamePicture) {
+// In module units: width and height are the -s size, the viewBox the symbol with the
+// module's quiet zone of 2; the modules are the txt matrix, and a viewer's pixels scan.
+TEST_P(格式测试, SvgDrawsTheModulesAtTheRequestedSize) {
     auto 结果 = 生成("a.svg");
     ASSERT_EQ(结果.状态, 0) << 结果.错误;
+    ASSERT_EQ(生成("a.txt").状态, 0);
     const std::string 文本 = 读文件(目录 / "a.svg");
     EXPECT_NE(文本.find("width=\"" + std::to_string(GetParam().宽) + "\" height=\"" + std::to_string(GetParam().高) + "\""),
               std::string::npos);
     EXPECT_EQ(std::count(文本.begin(), 文本.end(), '<'), 5) << "declaration, svg, rect, path, end of svg";
     auto 图 = 画SVG(文本);
-    auto 原图 = 读BMP(参照());
+    auto 网格 = 读TXT(读文件(目录 / "a.txt"));
     ASSERT_TRUE(图) << 文本.substr(0, 400);
-    ASSERT_TRUE(原图);
-    EXPECT_EQ(图->宽, 原图->宽);
-    EXPECT_EQ(图->高, 原图->高);
-    EXPECT_EQ(图->像素, 原图->像素);
+    ASSERT_TRUE(网格);
+    const int n = static_cast<int>(网格->size());
+    ASSERT_EQ(图->宽, n + 4);
+    ASSERT_EQ(图->高, n + 4);
+    for (int y = 0; y < 图->高; ++y)
+        for (int x = 0; x < 图->宽; ++x) {
+            const bool 内 = x >= 2 && y >= 2 && x < n + 2 && y < n + 2;
+            const bool 深 = 内 && (*网格)[static_cast<size_t>(y - 2)][static_cast<size_t>(x - 2)] == '1';
+            ASSERT_EQ(图->at(x, y), 深 ? 0 : 255) << "module " << x << ", " << y;
+        }
+    EXPECT_EQ(画SVG后解码(目录 / "a.svg"), GetParam().内容);
 }
 
 // The txt matrix, placed with the renderer's layout, must be the BMP's dark pixels.
@@ -137,7 +147,7 @@ TEST_F(工具测试, FormatFollowsExtensionUnlessGiven) {
         {"a.PNG", {}, "\x89PNG"},
         {"a.svg", {}, "<?xml"},
         {"a.txt", {}, "1111111"},
-        {"a.jpg", {}, "BM"},
+        {"a.tXt", {}, "1111111"},
         {"noext", {}, "BM"},
         {"dir.png/a", {}, "BM"},
         {"a.png", {"-t", "svg"}, "<?xml"},
@@ -181,12 +191,12 @@ TEST_F(工具测试, SizeIsPassedAsGiven) {
     }
 }
 
-// txt and utf8 have no picture, so a symbol too big for the default 100 x 100 still prints.
+// The drawings in modules never refuse a -s too small for the symbol.
 TEST_F(工具测试, TextFormatsIgnoreThePictureSize) {
     const std::string 长内容(900, 'a');
-    auto 图 = 运行工具({"-o", 路径("big.bmp"), 长内容});
+    auto 图 = 运行工具({"-s", "100", "-o", 路径("big.bmp"), 长内容});
     EXPECT_EQ(图.状态, 1) << "a version-21 symbol does not fit 100 x 100";
-    for (const char* 格式 : {"txt", "utf8"}) {
+    for (const char* 格式 : {"txt", "utf8", "utf8i", "ansi", "svg"}) {
         auto 结果 = 运行工具({"-t", 格式, "-s", "10", 长内容});
         EXPECT_EQ(结果.状态, 0) << 格式 << ": " << 结果.错误;
     }

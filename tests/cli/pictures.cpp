@@ -27,6 +27,19 @@ std::optional<灰度图> 读PNG(const std::string& 文件) {
     return 图;
 }
 
+std::optional<彩色图> 读PNG彩色(const std::string& 文件) {
+    png_image 描述{};
+    描述.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&描述, 文件.data(), 文件.size())) return std::nullopt;
+    描述.format = PNG_FORMAT_RGBA;
+    彩色图 图;
+    图.宽 = static_cast<int>(描述.width);
+    图.高 = static_cast<int>(描述.height);
+    图.像素.resize(PNG_IMAGE_SIZE(描述));
+    if (!png_image_finish_read(&描述, nullptr, 图.像素.data(), 0, nullptr)) return std::nullopt;
+    return 图;
+}
+
 namespace {
 
 // The text between name=" and the next quote in a tag.
@@ -116,7 +129,11 @@ std::optional<灰度图> 画SVG(const std::string& 文本) {
     auto 底 = 首个标签(文本, "rect");
     auto 路径 = 首个标签(文本, "path");
     if (!svg || !底 || !路径) return std::nullopt;
-    auto 宽 = 属性(*svg, "width"), 高 = 属性(*svg, "height");
+    auto 视框 = 属性文本(*svg, "viewBox");
+    if (!视框 || 视框->rfind("0 0 ", 0) != 0) return std::nullopt;
+    const auto 空格 = 视框->find(' ', 4);
+    if (空格 == std::string::npos) return std::nullopt;
+    auto 宽 = 读整数(std::string_view(*视框).substr(4, 空格 - 4)), 高 = 读整数(std::string_view(*视框).substr(空格 + 1));
     if (!宽 || !高 || *宽 <= 0 || *高 <= 0) return std::nullopt;
     if (属性(*底, "width") != 宽 || 属性(*底, "height") != 高 || 属性(*底, "x") != 0 || 属性(*底, "y") != 0 ||
         底->find("fill=\"#ffffff\"") == std::string::npos || 路径->find("fill=\"#000000\"") == std::string::npos)
@@ -134,6 +151,69 @@ std::optional<灰度图> 画SVG(const std::string& 文本) {
             for (int x = std::max(r.x0, 0); x < std::min(r.x1, 图.宽); ++x)
                 图.像素[static_cast<size_t>(y) * 图.宽 + x] = 0;
     return 图;
+}
+
+std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配色) {
+    struct 字形 {
+        std::string 字;
+        bool 上墨, 下墨;
+    };
+    static const 字形 字形表[] = {
+        {" ", false, false}, {"\u2580", true, false}, {"\u2584", false, true}, {"\u2588", true, true}};
+    std::vector<uint8_t> 上, 下;
+    std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> 行;
+    int 底 = 配色.背景;
+    for (size_t i = 0; i < 文本.size();) {
+        if (文本[i] == '\n') {
+            行.emplace_back(std::move(上), std::move(下));
+            上.clear();
+            下.clear();
+            ++i;
+            continue;
+        }
+        if (文本[i] == '\033') {
+            const auto 止 = 文本.find('m', i);
+            if (止 == std::string::npos || 文本.compare(i, 2, "\033[") != 0) return std::nullopt;
+            std::istringstream 参数(文本.substr(i + 2, 止 - i - 2));
+            for (std::string 项; std::getline(参数, 项, ';');) {
+                if (项 == "0" || 项.empty()) 底 = 配色.背景;
+                else if (项 == "40") 底 = 0;
+                else if (项 == "47" || 项 == "107") 底 = 255;
+                else return std::nullopt;
+            }
+            i = 止 + 1;
+            continue;
+        }
+        const 字形* 找到 = nullptr;
+        for (const auto& 形 : 字形表)
+            if (文本.compare(i, 形.字.size(), 形.字) == 0) 找到 = &形;
+        if (!找到) return std::nullopt;
+        上.push_back(static_cast<uint8_t>(找到->上墨 ? 配色.前景 : 底));
+        下.push_back(static_cast<uint8_t>(找到->下墨 ? 配色.前景 : 底));
+        i += 找到->字.size();
+    }
+    if (!上.empty()) 行.emplace_back(std::move(上), std::move(下));
+    灰度图 图;
+    for (const auto& [a, b] : 行) 图.宽 = std::max(图.宽, static_cast<int>(a.size()));
+    图.高 = static_cast<int>(行.size()) * 2;
+    图.像素.assign(static_cast<size_t>(图.宽) * 图.高, 配色.背景);
+    for (size_t y = 0; y < 行.size(); ++y)
+        for (size_t x = 0; x < 行[y].first.size(); ++x) {
+            图.像素[(2 * y) * 图.宽 + x] = 行[y].first[x];
+            图.像素[(2 * y + 1) * 图.宽 + x] = 行[y].second[x];
+        }
+    return 图;
+}
+
+灰度图 放大(const 灰度图& 图, int 倍数, int 边, uint8_t 底色) {
+    灰度图 大;
+    大.宽 = 图.宽 * 倍数 + 2 * 边;
+    大.高 = 图.高 * 倍数 + 2 * 边;
+    大.像素.assign(static_cast<size_t>(大.宽) * 大.高, 底色);
+    for (int y = 0; y < 大.高 - 2 * 边; ++y)
+        for (int x = 0; x < 大.宽 - 2 * 边; ++x)
+            大.像素[static_cast<size_t>(y + 边) * 大.宽 + x + 边] = 图.at(x / 倍数, y / 倍数);
+    return 大;
 }
 
 std::optional<模块网格> 读TXT(const std::string& 文本) {

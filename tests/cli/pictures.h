@@ -2,6 +2,7 @@
 // module with the BMP the module makes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,10 +17,36 @@ using testsupport::灰度图;
 // nullopt unless the bytes are a PNG whose every pixel is grey (R = G = B).
 std::optional<灰度图> 读PNG(const std::string& 文件);
 
-// Paints an SVG of the tool's kind (a white rectangle and one path of rectangles built
-// from M, h, v and z) into pixels: 0 inside a rectangle of the path, 255 elsewhere.
-// nullopt when the SVG holds anything else, e.g. a path piece that is no rectangle.
+// Every pixel as R, G, B, A, whatever the PNG's colour type.
+struct 彩色图 {
+    int 宽 = 0;
+    int 高 = 0;
+    std::vector<uint8_t> 像素;  // 4 bytes a pixel, row 0 at the top
+    std::array<uint8_t, 4> at(int x, int y) const {
+        const auto* p = &像素[(static_cast<size_t>(y) * 宽 + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+std::optional<彩色图> 读PNG彩色(const std::string& 文件);
+
+// Paints an SVG of the tool's kind (a viewBox in modules, a white rectangle over all of
+// it and one path of rectangles built from M, h, v and z) at one pixel per module: 0
+// inside a rectangle of the path, 255 elsewhere. nullopt when the SVG holds anything
+// else, e.g. a path piece that is no rectangle.
 std::optional<灰度图> 画SVG(const std::string& 文本);
+
+// What a terminal shows for the text, one cell 1 pixel wide and 2 high: spaces and half
+// blocks in its own foreground and background, or in the background colours SGR 40
+// (black) and 47 or 107 (white) choose until ESC[0m. nullopt on any other character or
+// escape sequence.
+struct 终端配色 {
+    uint8_t 前景, 背景;
+};
+std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配色);
+
+// The picture grown by 倍数 in both directions with 边 pixels of 底色 around it, so that
+// a decoder sees modules of several pixels.
+灰度图 放大(const 灰度图& 图, int 倍数, int 边, uint8_t 底色);
 
 // Module rows of '0' and '1'.
 using 模块网格 = std::vector<std::string>;
