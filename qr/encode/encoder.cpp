@@ -6,6 +6,7 @@
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/mask.h"
 #include "qr/encode/matrix_builder.h"
+#include "qr/encode/segments.h"
 #include "qr/encode/symbol.h"
 #include "qr/model/module.h"
 
@@ -82,14 +83,7 @@ size_t 查找无效UTF8(std::string_view 文本) {
 bool 是有效UTF8(std::string_view 文本) { return 查找无效UTF8(文本) == 有效UTF8; }
 
 int64_t 计算数据字节数(std::string_view 内容) {
-    const auto n = static_cast<int64_t>(内容.size());
-    int64_t 位数 = 8 * n;
-    switch (选择数据模式(内容)) {
-        case 数据模式::数字: 位数 = 10 * (n / 3) + (n % 3 == 2 ? 7 : n % 3 == 1 ? 4 : 0); break;
-        case 数据模式::字母数字: 位数 = 11 * (n / 2) + 6 * (n % 2); break;
-        case 数据模式::字节: break;
-    }
-    return (位数 + 7) / 8;
+    return (计算段位数(选择数据模式(内容), static_cast<int64_t>(内容.size())) + 7) / 8;
 }
 
 int32_t 最多数据字节数(纠错等级 等级) {
@@ -125,9 +119,18 @@ void 编码类::报告(const char* 方法, const std::string& 信息, 异常类�
 }
 
 void 编码类::编码(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const {
+    const 位向量类 最终位 = 生成码字(内容, 级别, 记录);
+    字节矩阵类 矩阵;
+    矩阵.置尺寸(记录.取矩阵宽度(), 记录.取矩阵宽度());
+    记录.置掩码图案(选择掩码图案(最终位, 记录.取容错级别(), 记录.取版本号(), 矩阵));
+    矩阵应用类().构建矩阵(最终位, 记录.取容错级别(), 记录.取版本号(), 记录.取掩码图案(), 矩阵);
+    记录.置矩阵(std::move(矩阵));
+    if (!记录.是否有效()) 报告("编码", "无效的二维码");
+}
+
+位向量类 编码类::生成码字(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const {
     位向量类 数据位, 头部位, 最终位;
     位向量子类 连接器;
-    字节矩阵类 矩阵;
 
     // Even digits take more than three bits each, so no version holds a content of more
     // than three bytes per codeword of version 40. Such a content gets 初始化二维码's
@@ -148,11 +151,7 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
     头部位 = 连接器.取位向量();
     结束数据位(记录.取数据字节数(), 头部位);
     交错容错字节(头部位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
-    矩阵.置尺寸(记录.取矩阵宽度(), 记录.取矩阵宽度());
-    记录.置掩码图案(选择掩码图案(最终位, 记录.取容错级别(), 记录.取版本号(), 矩阵));
-    矩阵应用类().构建矩阵(最终位, 记录.取容错级别(), 记录.取版本号(), 记录.取掩码图案(), 矩阵);
-    记录.置矩阵(std::move(矩阵));
-    if (!记录.是否有效()) 报告("编码", "无效的二维码");
+    return 最终位;
 }
 
 void 编码类::初始化二维码(int32_t 输入字节数, const 容错级别类& 级别, const 模式类& 模式, 二维码类& 记录) const {

@@ -44,6 +44,10 @@ public:
     int32_t 计算掩码惩罚(const 字节矩阵类& 矩阵) const;
     int32_t 选择掩码图案(const 位向量类& 位, const 容错级别类& 级别, int32_t 版本号, 字节矩阵类& 矩阵) const;
 
+    // 编码 up to the interleaved codewords: fills the record's level, mode and counts and
+    // returns the final bits, for callers that choose the mask their own way.
+    位向量类 生成码字(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const;
+
     const std::string& 取类名() const { return 类名; }
 
 private:

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "qr/encode/encoder.h"
+#include "qr/encode/mask_search.h"
+#include "qr/encode/segments.h"
 #include "qr/model/frame.h"
 #include "qr/model/module.h"
 
@@ -44,35 +46,95 @@ bool 是空白内容(std::string_view 内容) {
     return true;
 }
 
-// Builds the value from the encoder's record; the only code that writes a symbol's fields.
+// Builds the value; the only code that writes a symbol's fields.
 struct 符号制作 {
-    static 二维码符号 从记录(const 二维码类& 记录, 纠错等级 等级, std::string_view 内容) {
+    static 二维码符号 制作(const 二维码类& 记录, 纠错等级 等级, std::vector<数据段> 段, bool 有ECI,
+                           掩码搜索结果&& 掩码) {
         二维码符号 s;
         s.版本号_ = 记录.取版本号();
-        s.边长_ = 记录.取矩阵宽度();
-        s.掩码_ = 记录.取掩码图案();
+        s.边长_ = 掩码.边长;
+        s.掩码_ = 掩码.掩码;
         s.等级_ = 等级;
-        const auto 模式 = static_cast<数据模式>(记录.取模式().取模式位());
-        // Digits and alphanumeric characters are one byte each, and byte mode counts bytes.
-        s.段_ = {{模式, static_cast<int32_t>(内容.size())}};
+        s.段_ = std::move(段);
+        s.有ECI_ = 有ECI;
         s.数据码字数_ = 记录.取数据字节数();
         s.容错码字数_ = 记录.取容错字节数();
         s.块数_ = 记录.取RS块数();
-        const 字节矩阵类& 矩阵 = 记录.矩阵视图();
-        const auto 边 = static_cast<size_t>(s.边长_);
-        s.模块_.resize(边 * 边);
-        for (size_t y = 0; y < 边; ++y) std::memcpy(s.模块_.data() + y * 边, 矩阵.行(static_cast<int32_t>(y)), 边);
+        s.模块_ = std::move(掩码.模块);
         return s;
     }
 };
 
-二维码符号 生成符号(std::string_view 内容, 纠错等级 等级) {
+namespace {
+
+constexpr int32_t ECI模式位 = 0b0111, UTF8指示符 = 26;
+
+// A segmentation with the version it needs, filled into the record by the encoder's own
+// version choice (its margin, its report for a content too long).
+struct 选定 {
+    std::vector<段范围> 段;
+    bool 有ECI = false;
+};
+
+选定 选择版本(std::string_view 内容, const 容错级别类& 级别, const 编码选项& 选项, bool 分段, 二维码类& 记录) {
+    const 编码类 编码器;
+    for (int32_t 组 = 0;; ++组) {
+        选定 结果{分段 ? 计算最优分段(内容, 组) : 单段(内容), false};
+        for (const 段范围& d : 结果.段) 结果.有ECI |= 选项.声明UTF8 && d.模式 == 数据模式::字节;
+        const int64_t 位数 = 计算分段位数(结果.段, 组) + (结果.有ECI ? 12 : 0);
+        // The margin of 3 bytes covers the first segment's header, as for one segment.
+        const int64_t 首头 = 4 + 取计数位宽(结果.段.front().模式, 组);
+        const auto 字节数 = static_cast<int32_t>((位数 - 首头 + 7) / 8);
+        const 模式组类& 模式 = 取固定表集().模式;
+        const 模式类& 首模式 = 结果.段.front().模式 == 数据模式::数字     ? 模式.数字
+                               : 结果.段.front().模式 == 数据模式::字母数字 ? 模式.字母数字
+                                                                            : 模式.字节;
+        编码器.初始化二维码(字节数, 级别, 首模式, 记录);
+        // Wider count fields only add bits, so a version below this group cannot fit.
+        if (组 == 2 || 取版本组(记录.取版本号()) <= 组) return 结果;
+    }
+}
+
+二维码符号 按选项生成(std::string_view 内容, 纠错等级 等级, const 容错级别类& 级别, const 编码选项& 选项) {
+    const 编码类 编码器;
+    if (内容.size() > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
+        抛出异常({"编码类", "初始化二维码", ""}, 异常类别::内容过长);
+    if (查找无效UTF8(内容) != 有效UTF8)
+        抛出异常({"编码类", "追加八位字节", "内容不是有效的UTF-8文本"}, 异常类别::非UTF8文本);
+    二维码类 记录;
+    选定 结果 = 选择版本(内容, 级别, 选项, 选项.分段优化, 记录);
+    if (选项.分段优化) {
+        // Never larger than the one-segment symbol: the margin may round the other way.
+        二维码类 单段记录;
+        选定 单 = 选择版本(内容, 级别, 选项, false, 单段记录);
+        if (单段记录.取版本号() < 记录.取版本号()) 结果 = std::move(单), 记录 = 单段记录;
+    }
+    位向量类 位, 最终位;
+    if (结果.有ECI) {
+        位.追加数值位(ECI模式位, 4);
+        位.追加数值位(UTF8指示符, 8);
+    }
+    追加分段(内容, 结果.段, 取版本组(记录.取版本号()), 位);
+    编码器.结束数据位(记录.取数据字节数(), 位);
+    编码器.交错容错字节(位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
+    std::vector<数据段> 段;
+    for (const 段范围& d : 结果.段) 段.push_back({d.模式, static_cast<int32_t>(d.长度)});
+    return 符号制作::制作(记录, 等级, std::move(段), 结果.有ECI, 搜索掩码(最终位, 级别, 记录.取版本号()));
+}
+
+}  // namespace
+
+二维码符号 生成符号(std::string_view 内容, 纠错等级 等级, const 编码选项& 选项) {
     if (是空白内容(内容)) 抛出异常({"二维码模块", "编码", "没有编码内容"}, 异常类别::空白内容);
     const auto 序号 = static_cast<int32_t>(等级);
     if (序号 < 1 || 序号 > 4) 抛出异常({"二维码模块", "生成符号", "容错等级无效，当前序号：" + std::to_string(序号)});
+    const 容错级别类& 级别 = 取固定表集().级别.列表[static_cast<size_t>(序号 - 1)];
+    if (选项.分段优化 || 选项.声明UTF8) return 按选项生成(内容, 等级, 级别, 选项);
     二维码类 记录;
-    编码类().编码(std::string(内容), 取固定表集().级别.列表[static_cast<size_t>(序号 - 1)], 记录);
-    return 符号制作::从记录(记录, 等级, 内容);
+    const 位向量类 最终位 = 编码类().生成码字(std::string(内容), 级别, 记录);
+    // Digits and alphanumeric characters are one byte each, and byte mode counts bytes.
+    std::vector<数据段> 段{{static_cast<数据模式>(记录.取模式().取模式位()), static_cast<int32_t>(内容.size())}};
+    return 符号制作::制作(记录, 等级, std::move(段), false, 搜索掩码(最终位, 级别, 记录.取版本号()));
 }
 
 }  // namespace qr

@@ -32,6 +32,16 @@ struct 数据段 {
     int32_t 字符数;
 };
 
+// Opt-in ways of encoding; the defaults give the module's one-segment symbols.
+struct 编码选项 {
+    // Split the content into numeric, alphanumeric and byte segments with the fewest bits,
+    // so the version is as small as possible (never larger than one segment's).
+    bool 分段优化 = false;
+    // Put the ECI designator 26 (UTF-8) before the data when it holds byte-mode text, so
+    // readers need not guess the encoding. Some readers do not handle ECI headers.
+    bool 声明UTF8 = false;
+};
+
 // Everything known about one encoded symbol. A plain value: copy it, keep it, share it.
 class 二维码符号 {
 public:
@@ -41,6 +51,7 @@ public:
     纠错等级 取等级() const { return 等级_; }
     数据模式 取模式() const { return 段_.front().模式; }
     const std::vector<数据段>& 取数据段() const { return 段_; }
+    bool 有UTF8声明() const { return 有ECI_; }  // an ECI 26 header was written
     int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }
     int32_t 取数据码字数() const { return 数据码字数_; }
     int32_t 取容错码字数() const { return 容错码字数_; }
@@ -55,16 +66,19 @@ private:
     int32_t 版本号_ = 0, 边长_ = 0, 掩码_ = 0;
     纠错等级 等级_ = 纠错等级::L;
     std::vector<数据段> 段_;
+    bool 有ECI_ = false;
     int32_t 数据码字数_ = 0, 容错码字数_ = 0, 块数_ = 0;
     std::vector<uint8_t> 模块_;
 };
 
 // Encodes the content (UTF-8 text) at the level: one segment in the mode 选择数据模式 picks,
 // the smallest version whose data codewords hold the data plus a margin of 3 bytes, the
-// mask of the lowest penalty. Throws 模块异常 of kind 空白内容 (empty or only U+0020 and
-// U+3000 spaces), 非UTF8文本 (byte mode and not valid UTF-8) or 内容过长 (no version
-// holds it; 最多数据字节数 and 计算数据字节数 say by how much).
-二维码符号 生成符号(std::string_view 内容, 纠错等级 等级 = 纠错等级::L);
+// mask of the lowest penalty. With 选项, mixed segments and an ECI header (the margin then
+// counts every bit but the first segment's header, as it does for one segment).
+// Throws 模块异常 of kind 空白内容 (empty or only U+0020 and U+3000 spaces), 非UTF8文本
+// (byte mode and not valid UTF-8) or 内容过长 (no version holds it; 最多数据字节数 and
+// 计算数据字节数 say by how much for the default options).
+二维码符号 生成符号(std::string_view 内容, 纠错等级 等级 = 纠错等级::L, const 编码选项& 选项 = {});
 
 // The mode a content is encoded in: numeric when every character is a digit, alphanumeric
 // when every character is one of 0-9 A-Z space $ % * + - . / :, byte mode otherwise

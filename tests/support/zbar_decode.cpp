@@ -7,13 +7,13 @@ namespace testsupport {
 // In C++ the header puts its C interface into namespace zbar.
 using namespace zbar;
 
-std::vector<std::string> zbar解码(const 灰度图& 图) {
+std::vector<std::string> zbar解码(const 灰度图& 图, bool 原始字节) {
     std::vector<std::string> 结果;
     zbar_image_scanner_t* 扫描器 = zbar_image_scanner_create();
     zbar_image_scanner_set_config(扫描器, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    // Keep the payload's bytes as they are: no conversion from a guessed charset.
-    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
+    // Raw: keep the payload's bytes as they are, no conversion from a guessed charset.
+    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 原始字节 ? 1 : 0);
     zbar_image_t* 图像 = zbar_image_create();
     zbar_image_set_format(图像, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(图像, static_cast<unsigned>(图.宽), static_cast<unsigned>(图.高));
@@ -29,10 +29,10 @@ std::vector<std::string> zbar解码(const 灰度图& 图) {
     return 结果;
 }
 
-std::vector<std::string> zbar解码BMP(const std::vector<uint8_t>& 文件) {
+std::vector<std::string> zbar解码BMP(const std::vector<uint8_t>& 文件, bool 原始字节) {
     auto 图 = 读BMP(文件);
     if (!图) return {};
-    return zbar解码(*图);
+    return zbar解码(*图, 原始字节);
 }
 
 }  // namespace testsupport
