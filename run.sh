@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and opens the window. Without a display it runs the window
-# on a virtual display instead, saves build/window.png once the first QR code and the first
-# carousel frame are shown, prints the picture's path and ends.
+# Installs what is missing, builds and opens the window. Without a display it can open (none
+# set, or one that does not answer) it runs the window on a virtual display instead, saves
+# build/window.png once the first QR code and the first carousel frame are shown, prints the
+# picture's path and ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,7 +11,9 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target xilaixia
 
-if [[ -n ${DISPLAY:-} ]]; then
+# The window refuses a display it cannot open and points here; a dead DISPLAY must not send
+# the user round in that circle.
+if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
   exec ./build/app/xilaixia
 fi
 

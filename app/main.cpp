@@ -1,15 +1,26 @@
 // xilaixia: the campaign window. The QR module starts first, then the window; a module error
-// at start-up or in a handler is reported in the error box and ends the program with 1.
+// at start-up or in a handler is reported in the error box and ends the program with 1, and so
+// does a display that cannot be opened, with one line on stderr.
 #include <QApplication>
 #include <QString>
 
+#include <cstdio>
+#include <string>
+
 #include "app/error_boundary.h"
 #include "app/main_window.h"
+#include "app/platform/display_check.h"
 #include "app/platform/exit_signals.h"
 #include "app/screenshot.h"
 #include "qr/encode/qrcode.h"
 
 int main(int argc, char* argv[]) {
+    // Checked before QApplication exists: Qt aborts the process when its X platform cannot
+    // connect, and the abort says nothing useful to someone without a display.
+    if (const std::string 问题 = app::显示器问题(app::读取显示环境(argc, argv)); !问题.empty()) {
+        std::fprintf(stderr, "%s\n", 问题.c_str());
+        return 1;
+    }
     QApplication 应用(argc, argv);
     try {
         // Declared before the window, so the module outlives it and shuts down as main

@@ -18,7 +18,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-microhei fonts-arphic-ukai
   xvfb xauth xclip x11-utils xdotool
-  desktop-file-utils
+  libxcb1-dev desktop-file-utils
   # benchmark peers
   libqrencode-dev libqrcodegencpp-dev
   # sanitizers, fuzzing, memcheck

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the window of a build into a fresh prefix: the program, its icon at every side and its
-# desktop entry land where desktops look for them, and the entry validates.
+# desktop entry land where desktops look for them, the entry validates, and the installed
+# program is the window (without a display it says so and ends with 1).
 #   install_check.sh BUILD_DIR
 set -euo pipefail
 
@@ -42,5 +43,9 @@ for side in 16 24 32 48 64 128 256; do
   [[ -f $icon ]] || fail "no icon at share/icons/hicolor/${side}x$side/apps/xilaixia.png"
   [[ $(png_size "$icon") == "$side $side" ]] || fail "the ${side}x$side icon is $(png_size "$icon")"
 done
+
+status=0
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1) || status=$?
+[[ $status == 1 && $said == *"./run.sh"* ]] || fail "the installed program without a display: status $status, '$said'"
 
 echo "install_check: program, desktop entry and 7 icon sides installed under a fresh prefix; entry valid"

@@ -1,5 +1,5 @@
 // The platform layer: pumped delay, random numbers, picture boxes, list boxes, labels, the
-// focused control and the clipboard.
+// focused control, the clipboard and the display check.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "app/clipboard.h"
+#include "app/platform/display_check.h"
 #include "app/platform/label.h"
 #include "app/platform/list_box.h"
 #include "app/platform/picture_box.h"
@@ -382,6 +384,57 @@ TEST(剪贴板, 图片替换剪贴板原有的全部内容) {
 
     复制图片到剪贴板(QByteArrayLiteral("not a picture"));  // leaves the clipboard alone
     EXPECT_EQ(剪贴板->image().convertToFormat(QImage::Format_RGB32), 第二张);
+}
+
+// --- display check -------------------------------------------------------------------------
+
+TEST(显示器检查, 只在要用X时检查且说出试过的显示器) {
+    const std::string 提示 = "; ./run.sh runs the window on a virtual display";
+    const struct {
+        const char* 平台;
+        const char* 显示器;
+        const char* 韦兰;
+        bool 能连接;
+        std::string 期望;
+    } 表[] = {
+        {"", "", "", true, "xilaixia: no display to open (DISPLAY is not set)" + 提示},
+        {"xcb", "", "", true, "xilaixia: no display to open (DISPLAY is not set)" + 提示},
+        {"", ":99", "", false, "xilaixia: cannot open the display :99" + 提示},
+        {"xcb:nograb", "host:3.0", "", false, "xilaixia: cannot open the display host:3.0" + 提示},
+        {"", ":0", "", true, ""},
+        {"offscreen", "", "", false, ""},               // the toolkit's own affair
+        {"wayland;xcb", "", "", false, ""},
+        {"", "", "wayland-0", false, ""},               // a Wayland session
+        {"xcb", "", "wayland-0", true, "xilaixia: no display to open (DISPLAY is not set)" + 提示},
+    };
+    for (const auto& 例 : 表) {
+        std::string 试过;
+        const auto 连接 = [&](const std::string& 显示器) {
+            试过 = 显示器;
+            return 例.能连接;
+        };
+        EXPECT_EQ(显示器问题({例.平台, 例.显示器, 例.韦兰}, 连接), 例.期望)
+            << "platform '" << 例.平台 << "', DISPLAY '" << 例.显示器 << "', WAYLAND_DISPLAY '" << 例.韦兰 << "'";
+        if (!例.期望.empty() && *例.显示器) {
+            EXPECT_EQ(试过, 例.显示器);
+        }
+    }
+}
+
+TEST(显示器检查, 平台参数胜过环境变量) {
+    const QByteArray 原值 = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char 程序[] = "xilaixia", 选项[] = "-platform", 值[] = "xcb";
+    char* 参数[] = {程序, 选项, 值, nullptr};
+    EXPECT_EQ(读取显示环境(3, 参数).平台, "xcb");
+    EXPECT_EQ(读取显示环境(1, 参数).平台, "offscreen");
+    qputenv("QT_QPA_PLATFORM", 原值);
+}
+
+TEST(显示器检查, 连不上的X显示器如实报告) {
+    // No X server listens on a display number this high.
+    EXPECT_FALSE(能连接X显示器(":65000"));
+    EXPECT_FALSE(能连接X显示器("not a display"));
 }
 
 }  // namespace
