@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -91,9 +92,32 @@ std::string 错误文本(int 错误号) { return std::strerror(错误号); }
 }  // namespace
 
 原子文件::原子文件(std::string 目标) : 目标_(std::move(目标)) {
-    const auto 斜杠 = 目标_.rfind('/');
-    const std::string 目录 = 斜杠 == std::string::npos ? std::string() : 目标_.substr(0, 斜杠 + 1);
-    const std::string 名 = 斜杠 == std::string::npos ? 目标_ : 目标_.substr(斜杠 + 1);
+    struct stat 原 {};
+    const bool 存在 = stat(目标_.c_str(), &原) == 0;
+    if (存在 && S_ISDIR(原.st_mode)) throw 文件错误("cannot create '" + 目标_ + "': " + 错误文本(EISDIR));
+    // A device, a pipe or a dangling link is written in place: replacing it by a renamed
+    // file would destroy it (think of /dev/full), and it has no old content to keep.
+    std::string 实际 = 目标_;
+    struct stat 链 {};
+    const bool 是链 = lstat(目标_.c_str(), &链) == 0 && S_ISLNK(链.st_mode);
+    bool 就地 = (存在 && !S_ISREG(原.st_mode)) || (是链 && !存在);
+    if (是链 && !就地) {
+        // A link to a file: the file is replaced, the link stays.
+        char* 解析 = realpath(目标_.c_str(), nullptr);
+        if (解析) 实际 = 解析;
+        else 就地 = true;
+        std::free(解析);
+    }
+    if (就地) {
+        流_ = std::fopen(目标_.c_str(), "wb");
+        if (!流_) throw 文件错误("cannot create '" + 目标_ + "': " + 错误文本(errno));
+        直写_ = true;
+        return;
+    }
+    实际目标_ = 实际;
+    const auto 斜杠 = 实际.rfind('/');
+    const std::string 目录 = 斜杠 == std::string::npos ? std::string() : 实际.substr(0, 斜杠 + 1);
+    const std::string 名 = 斜杠 == std::string::npos ? 实际 : 实际.substr(斜杠 + 1);
     std::string 模板 = 目录 + "." + 名 + ".XXXXXX";
     // The signals wait while the file is created and registered, so that no moment
     // leaves it on disk unknown to the handler.
@@ -110,8 +134,7 @@ std::string 错误文本(int 错误号) { return std::strerror(错误号); }
     pthread_sigmask(SIG_SETMASK, &原集, nullptr);
     if (fd < 0) throw 文件错误("cannot create '" + 目标_ + "': " + 错误文本(创建错误));
     // An existing target keeps its permissions; a new one gets the usual ones.
-    struct stat 原 {};
-    fchmod(fd, stat(目标_.c_str(), &原) == 0 ? (原.st_mode & 07777) : 新文件权限);
+    fchmod(fd, 存在 ? (原.st_mode & 07777) : 新文件权限);
     流_ = fdopen(fd, "wb");
     if (!流_) {
         const int 错误号 = errno;
@@ -127,6 +150,7 @@ std::string 错误文本(int 错误号) { return std::strerror(错误号); }
 原子文件::~原子文件() {
     if (已完成_) return;
     if (流_) std::fclose(流_);
+    if (直写_) return;
     unlink(临时_.c_str());
     注销(槽_);
 }
@@ -134,11 +158,11 @@ std::string 错误文本(int 错误号) { return std::strerror(错误号); }
 void 原子文件::完成() {
     int 错误号 = 0;
     if (std::fflush(流_) != 0 || std::ferror(流_)) 错误号 = errno ? errno : EIO;
-    if (!错误号 && fsync(fileno(流_)) != 0) 错误号 = errno;
+    if (!错误号 && !直写_ && fsync(fileno(流_)) != 0) 错误号 = errno;
     const int 关闭 = std::fclose(流_);
     流_ = nullptr;
     if (!错误号 && 关闭 != 0) 错误号 = errno;
-    if (!错误号 && std::rename(临时_.c_str(), 目标_.c_str()) != 0) 错误号 = errno;
+    if (!错误号 && !直写_ && std::rename(临时_.c_str(), 实际目标_.c_str()) != 0) 错误号 = errno;
     if (错误号) throw 文件错误("cannot write '" + 目标_ + "': " + 错误文本(错误号));
     已完成_ = true;
     // After the rename: a signal in between finds no temporary file to remove.

@@ -1,6 +1,7 @@
 // Files written all or nothing: the bytes go to a temporary file in the target's folder,
 // which replaces the target only once it is complete and on disk. A failure, or SIGINT,
 // SIGTERM or SIGHUP while writing, removes the temporary file and leaves the target as it was.
+// A target that is a device or a pipe is written in place: it cannot be replaced.
 #pragma once
 
 #include <cstdio>
@@ -25,7 +26,9 @@ public:
 
 private:
     std::string 目标_;
+    std::string 实际目标_;  // 目标_, or the file a link names
     std::string 临时_;
+    bool 直写_ = false;  // a device, pipe or dangling link: written in place
     FILE* 流_ = nullptr;
     int 槽_ = -1;
     bool 已完成_ = false;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,23 @@ TEST_F(输出安全测试, SignalWhileWritingLeavesNoPartialFile) {
         EXPECT_EQ(读文件(目录 / "a.bmp"), "old content");
         EXPECT_EQ(其他文件({"a.bmp", "stderr"}), std::vector<std::string>{});
     }
+}
+
+// What cannot be replaced by a renamed file is written in place: a device stays a
+// device; a link keeps linking to the file, which gets the new content.
+TEST_F(输出安全测试, DevicesAndLinksAreNotReplaced) {
+    auto 设备 = 运行进程({{XLX_QR_TOOL, "-o", "/dev/null", "ABC"}, "", {}, {}});
+    EXPECT_EQ(设备.状态, 0) << 设备.错误;
+    struct stat 状态 {};
+    ASSERT_EQ(stat("/dev/null", &状态), 0);
+    EXPECT_TRUE(S_ISCHR(状态.st_mode));
+
+    写文件(目录 / "file.txt", "old content");
+    std::filesystem::create_symlink(目录 / "file.txt", 目录 / "link.txt");
+    auto 链 = 运行进程({{XLX_QR_TOOL, "-o", 路径("link.txt"), "ABC"}, "", {}, {}});
+    EXPECT_EQ(链.状态, 0) << 链.错误;
+    EXPECT_TRUE(std::filesystem::is_symlink(目录 / "link.txt"));
+    EXPECT_EQ(读文件(目录 / "file.txt").substr(0, 7), "1111111");
 }
 
 // An SVG is drawn in modules: a picture size that a raster could not hold in 200 MB
