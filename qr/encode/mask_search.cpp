@@ -1,6 +1,7 @@
 #include "qr/encode/mask_search.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -327,6 +328,7 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
             置位(t->功能值, xx, yy, 位(xx, yy) == 1);
             if (位(xx, yy) != 空) t->位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
         }
+    assert(t->数据格数 <= static_cast<int32_t>(最大数据格数));
     return t;
 }
 
