@@ -31,9 +31,9 @@ TEST_F(批量测试, BadLinesAreReportedAndTheOthersWritten) {
     EXPECT_EQ(解码("0005.bmp"), std::vector<std::string>{"fifth 福"});
     EXPECT_EQ(结果.错误,
               "xilaixia-qr: line 2:\n"
-              "异常来源：[二维码模块]\r\n方法名称：编码()\r\n异常信息：没有编码内容\n"
+              "异常来源：[二维码模块]\n方法名称：编码()\n异常信息：没有编码内容\n"
               "xilaixia-qr: line 4:\n"
-              "异常来源：[编码类]\r\n方法名称：初始化二维码()\r\n异常信息：\n"
+              "异常来源：[编码类]\n方法名称：初始化二维码()\n异常信息：\n"
               "xilaixia-qr: the content needs 3000 data bytes; level L holds at most 2953 (version 40)\n"
               "xilaixia-qr: 2 of 5 lines failed\n");
 }

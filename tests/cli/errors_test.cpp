@@ -5,7 +5,7 @@ namespace clitest {
 namespace {
 
 std::string 报告(const std::string& 来源, const std::string& 方法, const std::string& 信息) {
-    return "异常来源：[" + 来源 + "]\r\n方法名称：" + 方法 + "()\r\n异常信息：" + 信息 + "\n";
+    return "异常来源：[" + 来源 + "]\n方法名称：" + 方法 + "()\n异常信息：" + 信息 + "\n";
 }
 
 TEST_F(工具测试, ModuleReportsGoToStandardErrorWithStatusOne) {
@@ -19,8 +19,12 @@ TEST_F(工具测试, ModuleReportsGoToStandardErrorWithStatusOne) {
         {{"-l", "", "ABC"}, 等级},
         {{"-l", " L", "ABC"}, 等级},
         {{"--level", "LL", "ABC"}, 等级},
-        {{"-s", "20", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25")},
-        {{"-s", "200x24", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25")},
+        {{"-s", "20", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") +
+                                  "xilaixia-qr: -s 20 is too small for this symbol: use -s 25 or more, or leave -s out "
+                                  "to size the picture by modules\n"},
+        {{"-s", "200x24", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") +
+                                      "xilaixia-qr: -s 200x24 is too small for this symbol: use -s 200x25 or more, or "
+                                      "leave -s out to size the picture by modules\n"},
         {{"-s", "30000", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过大")},
         {{"  "}, 报告("二维码模块", "编码", "没有编码内容")},
         {{"-i", "-"}, 报告("二维码模块", "编码", "没有编码内容")},

@@ -89,13 +89,13 @@ TEST_F(工具测试, GbkInputEqualsTheSameTextInUtf8) {
         {"HELLO WORLD", "HELLO WORLD"},
     };
     for (const auto& 例 : 情形表) {
-        const auto 期望 = 模块位图(例.utf8, "M");
+        const auto 期望 = 模块位图(例.utf8, "M", 100, 100);
         写文件(目录 / "gbk.txt", 例.gbk + "\r\n");
-        auto 文件 = 运行工具({"--encoding", "gbk", "-l", "M", "-i", 路径("gbk.txt"), "-o", 路径("f.bmp")});
+        auto 文件 = 运行工具({"--encoding", "gbk", "-l", "M", "-s", "100", "-i", 路径("gbk.txt"), "-o", 路径("f.bmp")});
         ASSERT_EQ(文件.状态, 0) << 文件.错误;
         EXPECT_EQ(字节(读文件(目录 / "f.bmp")), 期望) << 例.utf8;
 
-        auto 参数 = 运行工具({"--encoding=GBK", "-l", "M", 例.gbk});
+        auto 参数 = 运行工具({"--encoding=GBK", "-l", "M", "-s", "100", 例.gbk});
         ASSERT_EQ(参数.状态, 0) << 参数.错误;
         EXPECT_EQ(字节(参数.输出), 期望) << 例.utf8;
     }
@@ -105,7 +105,7 @@ TEST_F(工具测试, GbkInputEqualsTheSameTextInUtf8) {
 TEST_F(工具测试, GbkFullWidthSpaceIsBlankContent) {
     auto 结果 = 运行工具({"--encoding", "gbk", "\xA1\xA1 "});
     EXPECT_EQ(结果.状态, 1);
-    EXPECT_EQ(结果.错误, "异常来源：[二维码模块]\r\n方法名称：编码()\r\n异常信息：没有编码内容\n");
+    EXPECT_EQ(结果.错误, "异常来源：[二维码模块]\n方法名称：编码()\n异常信息：没有编码内容\n");
 }
 
 struct 无效输入 {

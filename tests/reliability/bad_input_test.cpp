@@ -64,13 +64,17 @@ std::function<std::string()> 固定(std::string 文本) {
 void PrintTo(const 情形& 例, std::ostream* 流) { *流 << 例.名称; }
 
 std::string 模块报告(const std::string& 来源, const std::string& 方法, const std::string& 信息) {
-    return "异常来源：[" + 来源 + "]\r\n方法名称：" + 方法 + "()\r\n异常信息：" + 信息 + "\n";
+    return "异常来源：[" + 来源 + "]\n方法名称：" + 方法 + "()\n异常信息：" + 信息 + "\n";
 }
 
 const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
 const std::string 等级错 = 模块报告("二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。");
 const std::string 过大 = 模块报告("二维码模块", "创建二维码", "图片尺寸过大");
-const std::string 版本1过小 = 模块报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25");
+// The module's report, then the smallest size that works.
+std::string 版本1过小(const std::string& 尺寸) {
+    return 模块报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") + "xilaixia-qr: -s " +
+           尺寸 + " is too small for this symbol: use -s 25 or more, or leave -s out to size the picture by modules\n";
+}
 
 std::string 过长(int64_t 所需, const std::string& 级别, int 最多) {
     return 模块报告("编码类", "初始化二维码", "") + "xilaixia-qr: the content needs " + std::to_string(所需) +
@@ -177,10 +181,10 @@ std::vector<情形> 情形表() {
         成("SizeNegativeWidthOnly", 参({"-s", "-5x300", "A"}), "A", 无, 100, 300, true),
         成("SizeSmallestInt", 参({"-s", "-2147483648", "A"}), "A", 无, 100, 100, false),
         成("SizeExactFit", 参({"-s", "25x25", "A"}), "A", 无, 25, 25, false),
-        错("SizeOnePixel", 参({"-s", "1x1", "A"}), 1, 版本1过小),
-        错("Size20", 参({"-s", "20x20", "A"}), 1, 版本1过小),
-        错("SizeOneShortInWidth", 参({"-s", "24x25", "A"}), 1, 版本1过小),
-        错("SizeOneShortInHeight", 参({"-s", "25x24", "A"}), 1, 版本1过小),
+        错("SizeOnePixel", 参({"-s", "1x1", "A"}), 1, 版本1过小("1")),
+        错("Size20", 参({"-s", "20x20", "A"}), 1, 版本1过小("20")),
+        错("SizeOneShortInWidth", 参({"-s", "24x25", "A"}), 1, 版本1过小("24x25")),
+        错("SizeOneShortInHeight", 参({"-s", "25x24", "A"}), 1, 版本1过小("25x24")),
         错("SizeLargestInt", 参({"-s", "2147483647x2147483647", "A"}), 1, 过大),
         错("SizeWidthTooLarge", 参({"-s", "2147483647x100", "A"}), 1, 过大),
         错("SizeHeightTooLarge", 参({"-s", "100x2147483647", "A"}), 1, 过大),

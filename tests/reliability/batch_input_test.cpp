@@ -14,7 +14,7 @@ namespace reliability {
 namespace {
 
 std::string 模块报告(const std::string& 来源, const std::string& 方法, const std::string& 信息) {
-    return "异常来源：[" + 来源 + "]\r\n方法名称：" + 方法 + "()\r\n异常信息：" + 信息 + "\n";
+    return "异常来源：[" + 来源 + "]\n方法名称：" + 方法 + "()\n异常信息：" + 信息 + "\n";
 }
 
 const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
