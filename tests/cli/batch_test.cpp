@@ -1,4 +1,7 @@
 // --batch: one numbered file per line; failing lines reported, the rest still written.
+#include <map>
+#include <utility>
+
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/zbar_decode.h"
 
@@ -89,6 +92,54 @@ TEST_F(批量测试, ProgressBarOnlyOnATerminal) {
     EXPECT_EQ(结果.状态, 0) << 结果.输出;
     EXPECT_NE(结果.输出.find("[" + std::string(30, '#') + "] 3/3"), std::string::npos) << 结果.输出;
     EXPECT_EQ(输出文件().size(), 3u);
+}
+
+// Each format's files carry its extension.
+TEST_F(批量测试, FilesCarryTheFormatsExtension) {
+    const std::pair<std::string, std::string> 情形表[] = {
+        {"bmp", "bmp"}, {"png", "png"},   {"svg", "svg"},   {"txt", "txt"},
+        {"utf8", "utf8"}, {"utf8i", "utf8i"}, {"ansi", "ansi"},
+    };
+    for (const auto& [格式, 扩展名] : 情形表) {
+        std::filesystem::remove_all(输出目录());
+        auto 结果 = 运行工具({"--batch", "-", "-o", 输出目录().string(), "-t", 格式}, "A\nB\n");
+        EXPECT_EQ(结果.状态, 0) << 格式 << ": " << 结果.错误;
+        EXPECT_EQ(输出文件(), (std::vector<std::string>{"0001." + 扩展名, "0002." + 扩展名})) << 格式;
+    }
+}
+
+// A byte-order mark before the first line belongs to the file, not to the content.
+TEST_F(批量测试, ByteOrderMarkBeforeTheFirstLineIsDropped) {
+    写文件(目录 / "list.txt", "\xEF\xBB\xBFONE\r\nTWO\n");
+    auto 结果 = 运行工具({"--batch", 路径("list.txt"), "-o", 输出目录().string(), "-t", "txt"});
+    ASSERT_EQ(结果.状态, 0) << 结果.错误;
+    EXPECT_EQ(读文件(输出目录() / "0001.txt"), 运行工具({"-t", "txt", "ONE"}).输出);
+    EXPECT_EQ(读文件(输出目录() / "0002.txt"), 运行工具({"-t", "txt", "TWO"}).输出);
+}
+
+// Lines finish in any order on several threads; the files and the report are those of one.
+TEST_F(批量测试, ParallelRunWritesWhatOneThreadWrites) {
+    std::string 列表;
+    for (int i = 1; i <= 300; ++i) {
+        if (i % 37 == 0) 列表 += "\n";  // blank: fails
+        else if (i % 53 == 0) 列表 += std::string(3000, 'x') + "\n";  // too long: fails
+        else 列表 += "line " + std::to_string(i) + " " + std::string(static_cast<size_t>(i % 90), 'z') + "\n";
+    }
+    写文件(目录 / "list.txt", 列表);
+    std::map<std::string, std::string> 文件组[2];
+    std::string 报告[2];
+    const std::string 线程数[2] = {"1", "2"};
+    for (int k = 0; k < 2; ++k) {
+        std::filesystem::remove_all(输出目录());
+        auto 结果 = 运行工具({"--batch", 路径("list.txt"), "-o", 输出目录().string(), "-t", "png", "-j", 线程数[k]});
+        EXPECT_EQ(结果.状态, 1);
+        报告[k] = 结果.错误;
+        for (const auto& 名 : 输出文件()) 文件组[k][名] = 读文件(输出目录() / 名);
+    }
+    EXPECT_EQ(文件组[0].size(), 300u - 8u - 5u);
+    EXPECT_TRUE(文件组[0] == 文件组[1]) << "the same files with the same bytes";
+    EXPECT_EQ(报告[0], 报告[1]);
+    EXPECT_NE(报告[1].find("xilaixia-qr: 13 of 300 lines failed\n"), std::string::npos) << 报告[1];
 }
 
 TEST_F(批量测试, UnreadableListIsAnError) {

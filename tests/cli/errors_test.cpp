@@ -13,12 +13,7 @@ TEST_F(工具测试, ModuleReportsGoToStandardErrorWithStatusOne) {
         std::vector<std::string> 参数;
         std::string 报告;
     };
-    const std::string 等级 = 报告("二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。");
     const 情形 情形表[] = {
-        {{"-l", "X", "ABC"}, 等级},
-        {{"-l", "", "ABC"}, 等级},
-        {{"-l", " L", "ABC"}, 等级},
-        {{"--level", "LL", "ABC"}, 等级},
         {{"-s", "20", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") +
                                   "xilaixia-qr: -s 20 is too small for this symbol: use -s 25 or more, or leave -s out "
                                   "to size the picture by modules\n"},
@@ -71,7 +66,6 @@ TEST_F(工具测试, TooLongContentSaysWhatItNeedsAndWhatTheLevelHolds) {
 
 TEST_F(工具测试, UsageErrorsGiveStatusTwoAndAHint) {
     const std::vector<std::vector<std::string>> 情形表 = {
-        {},                                   // no content
         {"-x", "ABC"},                        // unknown option
         {"--colour", "ABC"},                  // unknown long option
         {"ABC", "-s"},                        // option without its value
@@ -82,7 +76,18 @@ TEST_F(工具测试, UsageErrorsGiveStatusTwoAndAHint) {
         {"-s", "99999999999", "ABC"},
         {"-s", " 100", "ABC"},
         {"-t", "gif", "ABC"},                 // unknown format
-        {"--encoding", "latin1", "ABC"},      // unknown encoding
+        {"--encoding", "no-such-code", "ABC"},  // unknown encoding
+        {"-l", "X", "ABC"},                   // unknown level
+        {"--level", "LL", "ABC"},
+        {"-l", " L", "ABC"},
+        {"-o", "a.gif", "ABC"},               // unknown extension without -t
+        {"-m", "-1", "ABC"},                  // margin below 0
+        {"--scale", "0", "ABC"},              // scale below 1
+        {"-j", "0", "ABC"},
+        {"--dpi", "x", "ABC"},
+        {"--dark", "12345", "ABC"},           // colour neither RRGGBB nor RRGGBBAA
+        {"--light", "GGGGGG", "ABC"},
+        {"--in", "x"},                        // ambiguous abbreviation
         {"-i", "-", "ABC"},                   // content twice
         {"ABC", "DEF"},                       // stray argument
         {"--batch", "list.txt"},              // batch without -o DIR
@@ -102,6 +107,66 @@ TEST_F(工具测试, UsageMessagesNameTheFault) {
     EXPECT_EQ(运行工具({"X", "-l"}).错误.rfind("xilaixia-qr: option '-l' needs a value", 0), 0u);
     EXPECT_EQ(运行工具({"--info=yes", "X"}).错误.rfind("xilaixia-qr: option '--info' takes no value", 0), 0u);
     EXPECT_EQ(运行工具({"-t", "gif", "X"}).错误.rfind("xilaixia-qr: unknown format 'gif'", 0), 0u);
+}
+
+// The message names what the user typed: a whole character for a multi-byte option, the
+// candidates of an ambiguous abbreviation, the valid letters of a level, the known extensions.
+TEST_F(工具测试, UsageMessagesNameTheOptionAsTyped) {
+    struct 情形 {
+        std::vector<std::string> 参数;
+        std::string 消息;
+    };
+    const 情形 情形表[] = {
+        {{"-福", "A"}, "unknown option '-福'"},
+        {{"ABC", "-é"}, "unknown option '-é'"},
+        {{"-i", "-x", "-é"}, "unknown option '-é'"},  // "-x" is the value of -i
+        {{"-q", "A"}, "unknown option '-q'"},
+        {{"--in", "x"}, "ambiguous option '--in' (--input, --info)"},
+        {{"--in=x"}, "ambiguous option '--in' (--input, --info)"},
+        {{"-l", "X", "A"}, "unknown level 'X': expected L, M, Q or H (any case)"},
+        {{"-o", "a.jpg", "A"}, "unknown extension of 'a.jpg': use .bmp, .png, .svg or .txt, or give -t FORMAT"},
+        {{"--encoding", "klingon", "A"},
+         "unknown encoding 'klingon': expected utf-8 or a name iconv knows, such as gbk, gb18030, big5 or latin1 "
+         "(iconv -l)"},
+        {{"-m", "-1", "A"}, "invalid margin '-1': expected a whole number of at least 0"},
+        {{"--dark", "#12345", "A"}, "invalid dark colour '#12345': expected RRGGBB, RRGGBBAA (hex) or transparent"},
+    };
+    for (const auto& 例 : 情形表) {
+        auto 结果 = 运行工具(例.参数);
+        EXPECT_TRUE(是用法错误(结果));
+        EXPECT_EQ(结果.错误.substr(0, 结果.错误.find('\n')), "xilaixia-qr: " + 例.消息);
+    }
+}
+
+// The new options accept their documented forms: a run with each succeeds.
+TEST_F(工具测试, NewOptionsAcceptTheirForms) {
+    const std::vector<std::vector<std::string>> 情形表 = {
+        {"-m", "0"}, {"--margin=4"}, {"--scale", "1"}, {"--dark", "112233"}, {"--light", "AABBCCDD"},
+        {"--light", "transparent"}, {"--dark", "#0000ff"}, {"--dpi", "300"}, {"-j", "3"}, {"--optimize"},
+        {"--encoding", "latin1"}, {"--encoding", "UTF8"}, {"-o", "x.PNG"}, {"-t", "utf8i"}, {"-t", "ansi"},
+    };
+    for (const auto& 选项 : 情形表) {
+        std::vector<std::string> 参数{"-o", 路径("out.png")};
+        参数.insert(参数.end(), 选项.begin(), 选项.end());
+        参数.push_back("ABC");
+        auto 结果 = 运行工具(参数, "", 目录.路径());
+        EXPECT_EQ(结果.状态, 0) << 选项.front() << ": " << 结果.错误;
+    }
+}
+
+// Writing the help or the version can fail like any output: status 1 and the reason.
+TEST_F(工具测试, HelpAndVersionReportFailedWrites) {
+    for (const std::string 选项 : {"--help", "--version"}) {
+        auto 满 = testsupport::运行进程({{XLX_QR_TOOL, 选项}, "", "/dev/full", {}});
+        EXPECT_EQ(满.状态, 1) << 选项;
+        EXPECT_EQ(满.错误, "xilaixia-qr: cannot write standard output: No space left on device\n");
+
+        testsupport::进程环境 关闭;
+        关闭.关闭标准输出 = true;
+        auto 关 = testsupport::运行进程({{XLX_QR_TOOL, 选项}, "", "", {}}, 关闭);
+        EXPECT_EQ(关.状态, 1) << 选项;
+        EXPECT_EQ(关.错误, "xilaixia-qr: cannot write standard output: Bad file descriptor\n");
+    }
 }
 
 // A content that starts with a dash comes after "--".
@@ -124,7 +189,7 @@ TEST_F(工具测试, HelpAndVersionSucceedOnStandardOutput) {
 }
 
 TEST_F(工具测试, BinaryFormatsAreNotWrittenToATerminal) {
-    for (const std::vector<std::string>& 参数 : {std::vector<std::string>{"ABC"}, {"-t", "png", "ABC"},
+    for (const std::vector<std::string>& 参数 : {std::vector<std::string>{"-t", "png", "ABC"},
                                                   {"-o", "-", "-t", "bmp", "ABC"}}) {
         auto 结果 = 在终端运行工具(参数);
         EXPECT_EQ(结果.状态, 2);
@@ -134,6 +199,11 @@ TEST_F(工具测试, BinaryFormatsAreNotWrittenToATerminal) {
     auto 画 = 在终端运行工具({"-t", "utf8", "ABC"});
     EXPECT_EQ(画.状态, 0);
     EXPECT_NE(画.输出.find("\u2588"), std::string::npos);
+    // Without -o and -t a terminal gets the ansi drawing, the same as asking for it.
+    auto 默认 = 在终端运行工具({"ABC"});
+    EXPECT_EQ(默认.状态, 0) << 默认.输出;
+    EXPECT_EQ(默认.输出, 在终端运行工具({"-t", "ansi", "ABC"}).输出);
+    EXPECT_NE(默认.输出.find("\033["), std::string::npos) << 默认.输出;
     auto 文件 = 在终端运行工具({"-o", 路径("t.bmp"), "ABC"});
     EXPECT_EQ(文件.状态, 0) << "a file is fine even when the terminal is attached";
 }

@@ -101,6 +101,65 @@ TEST_F(工具测试, GbkInputEqualsTheSameTextInUtf8) {
     }
 }
 
+// Other encodings iconv knows give the picture of the same text in UTF-8.
+TEST_F(工具测试, OtherEncodingsEqualTheSameTextInUtf8) {
+    struct 情形 {
+        std::string 编码;
+        std::string 字节;
+        std::string utf8;
+    };
+    const 情形 情形表[] = {
+        {"gb18030", "\xD0\xC2\xC4\xEA\xBF\xEC\xC0\xD6\x94\x39\xFC\x36", "新年快乐😀"},  // a four-byte character
+        {"GB18030", "ABC 123", "ABC 123"},
+        {"big5", "\xB7\x73\xA6\x7E\xA7\xD6\xBC\xD6", "新年快樂"},
+        {"latin1", "caf\xE9", "café"},
+        {"ISO-8859-1", "\xA3 12", "£ 12"},
+    };
+    for (const auto& 例 : 情形表) {
+        const auto 期望 = 运行工具({"-t", "txt", 例.utf8});
+        ASSERT_EQ(期望.状态, 0) << 期望.错误;
+        写文件(目录 / "in.txt", 例.字节 + "\n");
+        auto 参数 = 运行工具({"--encoding", 例.编码, "-t", "txt", 例.字节});
+        EXPECT_EQ(参数.状态, 0) << 例.编码 << ": " << 参数.错误;
+        EXPECT_EQ(参数.输出, 期望.输出) << 例.编码 << " " << 例.utf8;
+        auto 文件 = 运行工具({"--encoding", 例.编码, "-t", "txt", "-i", 路径("in.txt")});
+        EXPECT_EQ(文件.输出, 期望.输出) << 例.编码 << " " << 例.utf8;
+    }
+}
+
+// With neither CONTENT nor -i, a pipe or file on standard input gives the content.
+TEST_F(工具测试, StandardInputIsTheDefaultWhenItIsNoTerminal) {
+    const auto 期望 = 运行工具({"-t", "txt", "HELLO 福"});
+    ASSERT_EQ(期望.状态, 0) << 期望.错误;
+    auto 默认 = 运行工具({"-t", "txt"}, "HELLO 福\n");
+    EXPECT_EQ(默认.状态, 0) << 默认.错误;
+    EXPECT_EQ(默认.输出, 期望.输出);
+    EXPECT_EQ(运行工具({"-t", "txt", "-i", "-"}, "HELLO 福\n").输出, 期望.输出);
+}
+
+// On a terminal there is nothing to read: the usage error says how to give a content.
+TEST_F(工具测试, NoContentOnATerminalIsAUsageError) {
+    auto 结果 = 在终端运行工具({"-t", "txt"});
+    EXPECT_EQ(结果.状态, 2);
+    EXPECT_NE(结果.输出.find("xilaixia-qr: no content: give CONTENT, -i FILE, or pipe it to standard input"),
+              std::string::npos)
+        << 结果.输出;
+}
+
+// A leading UTF-8 byte-order mark is no part of the content, from a file or standard input;
+// a mark further on is.
+TEST_F(工具测试, ByteOrderMarkIsDropped) {
+    const std::string 标记 = "\xEF\xBB\xBF";
+    const auto 期望 = 运行工具({"-t", "txt", "HELLO"});
+    写文件(目录 / "bom.txt", 标记 + "HELLO\r\n");
+    EXPECT_EQ(运行工具({"-t", "txt", "-i", 路径("bom.txt")}).输出, 期望.输出);
+    EXPECT_EQ(运行工具({"-t", "txt", "-i", "-"}, 标记 + "HELLO").输出, 期望.输出);
+    EXPECT_EQ(运行工具({"-t", "txt"}, 标记 + "HELLO").输出, 期望.输出);
+    EXPECT_EQ(运行工具({"-t", "txt", "-i", "-"}, 标记 + 标记 + "HELLO").输出,
+              运行工具({"-t", "txt", 标记 + "HELLO"}).输出)
+        << "only one mark is dropped";
+}
+
 // A GBK full-width space becomes U+3000, which the module counts as blank.
 TEST_F(工具测试, GbkFullWidthSpaceIsBlankContent) {
     auto 结果 = 运行工具({"--encoding", "gbk", "\xA1\xA1 "});
@@ -116,13 +175,19 @@ struct 无效输入 {
 
 void PrintTo(const 无效输入& 例, std::ostream* 流) { *流 << 例.编码 << ": " << 例.消息; }
 
+// Bytes that are not UTF-8 but read as GBK get a hint to --encoding gbk.
+const std::string GBK提示 = "; it reads as GBK: try --encoding gbk";
 const std::vector<无效输入> 无效输入表 = {
     {"utf-8", "ab\xC3", "not valid UTF-8 at byte offset 2 (byte 0xC3)"},
-    {"utf-8", "\xC0\xAF", "not valid UTF-8 at byte offset 0 (byte 0xC0)"},
-    {"utf-8", "a\xED\xA0\x80", "not valid UTF-8 at byte offset 1 (byte 0xED)"},
-    {"utf-8", "\xF4\x90\x80\x80", "not valid UTF-8 at byte offset 0 (byte 0xF4)"},
+    {"utf-8", "\xC0\xAF", "not valid UTF-8 at byte offset 0 (byte 0xC0)" + GBK提示},
+    {"utf-8", "a\xED\xA0\x80", "not valid UTF-8 at byte offset 1 (byte 0xED)" + GBK提示},
+    {"utf-8", "\xF4\x90\x80\x80", "not valid UTF-8 at byte offset 0 (byte 0xF4)" + GBK提示},
     {"utf-8", "福xyz\xFF", "not valid UTF-8 at byte offset 6 (byte 0xFF)"},
-    {"utf-8", "\xE7\xA6x", "not valid UTF-8 at byte offset 0 (byte 0xE7)"},
+    {"utf-8", "\xE7\xA6x", "not valid UTF-8 at byte offset 0 (byte 0xE7)" + GBK提示},
+    {"utf-8", "\xD0\xC2\xC4\xEA", "not valid UTF-8 at byte offset 0 (byte 0xD0)" + GBK提示},  // 新年 in GBK
+    {"utf-8", "\xD0\xC2\xFF", "not valid UTF-8 at byte offset 0 (byte 0xD0)"},  // not GBK either
+    {"gb18030", "ok\xFF", "not valid GB18030 at byte offset 2 (byte 0xFF)"},
+    {"big5", "\xA4\x40\xFF", "not valid BIG5 at byte offset 2 (byte 0xFF)"},
     {"gbk", "ab\xFF", "not valid GBK at byte offset 2 (byte 0xFF)"},
     {"gbk", "\xB8\xA3\x81", "not valid GBK at byte offset 2 (byte 0x81)"},
     {"gbk", "x\x81\x20", "not valid GBK at byte offset 1 (byte 0x81)"},

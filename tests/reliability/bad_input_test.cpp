@@ -37,6 +37,7 @@ struct 情形 {
     std::string 错误;  // the whole of standard error; "{dir}" and "{out}" as above
     std::optional<参照请求> 参照;
     std::string 标准输出到;  // a device for standard output instead of a file
+    testsupport::进程环境 环境;  // closed or odd standard streams, a memory limit
 };
 
 std::function<std::string()> 固定(std::string 文本) {
@@ -46,7 +47,7 @@ std::function<std::string()> 固定(std::string 文本) {
 // A run that must fail with this status and exactly this standard error.
 情形 错(std::string 名称, std::vector<std::string> 参数, int 状态, std::string 错误,
        std::function<std::string()> 输入 = 固定("")) {
-    return {std::move(名称), std::move(参数), std::move(输入), 状态, std::move(错误), std::nullopt, ""};
+    return {std::move(名称), std::move(参数), std::move(输入), 状态, std::move(错误), std::nullopt, "", {}};
 }
 
 情形 错(std::string 名称, std::vector<std::string> 参数, int 状态, std::string 错误, std::string 输入) {
@@ -57,7 +58,7 @@ std::function<std::string()> 固定(std::string 文本) {
 情形 成(std::string 名称, std::vector<std::string> 参数, std::string 内容, std::optional<std::string> 级别,
        std::optional<int32_t> 宽, std::optional<int32_t> 高, bool 扫描, std::string 输入 = "") {
     参照请求 参照{std::move(内容), std::move(级别), 宽, 高, 扫描};
-    return {std::move(名称), std::move(参数), 固定(std::move(输入)), 0, "", std::move(参照), ""};
+    return {std::move(名称), std::move(参数), 固定(std::move(输入)), 0, "", std::move(参照), "", {}};
 }
 
 // ctest lists each case by its name, not by its bytes.
@@ -68,7 +69,6 @@ std::string 模块报告(const std::string& 来源, const std::string& 方法, c
 }
 
 const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
-const std::string 等级错 = 模块报告("二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。");
 const std::string 过大 = 模块报告("二维码模块", "创建二维码", "图片尺寸过大");
 // The module's report, then the smallest size that works.
 std::string 版本1过小(const std::string& 尺寸) {
@@ -81,13 +81,45 @@ std::string 过长(int64_t 所需, const std::string& 级别, int 最多) {
            " data bytes; level " + 级别 + " holds at most " + std::to_string(最多) + " (version 40)\n";
 }
 
-std::string 无效(const std::string& 编码, size_t 偏移, const std::string& 字节) {
+// Bytes that are not UTF-8 but read as GBK get a hint after the offset.
+const std::string GBK提示 = "; it reads as GBK: try --encoding gbk";
+
+std::string 无效(const std::string& 编码, size_t 偏移, const std::string& 字节, const std::string& 提示 = "") {
     return "xilaixia-qr: input is not valid " + 编码 + " at byte offset " + std::to_string(偏移) + " (byte " + 字节 +
-           ")\n";
+           ")" + 提示 + "\n";
 }
 
 std::string 用法(const std::string& 信息) {
     return "xilaixia-qr: " + 信息 + "\nTry 'xilaixia-qr --help' for more information.\n";
+}
+
+std::string 等级用法(const std::string& 文本) {
+    return 用法("unknown level '" + 文本 + "': expected L, M, Q or H (any case)");
+}
+
+// An input cut off at its bound. 7087 digits are the longest content: 2362 groups of three
+// at 10 bits and one digit at 4 fill level L's 2953 bytes (23624 bits) exactly.
+std::string 超长(const std::string& 级别, int 最多) {
+    return "xilaixia-qr: the content is longer than 7087 bytes: no version holds it (level " + 级别 +
+           " holds at most " + std::to_string(最多) + " data bytes)\n";
+}
+
+// Far more than the reading of one content needs, far less than an unbounded read takes.
+// AddressSanitizer reserves its shadow memory as address space, so it runs without a limit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t 内存上限 = 0;
+#else
+constexpr size_t 内存上限 = size_t{256} << 20;
+#endif
+
+情形 关闭输入(情形 例) {
+    例.环境.关闭标准输入 = true;
+    return 例;
+}
+
+情形 输入自(情形 例, std::filesystem::path 路径) {
+    例.环境.标准输入从 = std::move(路径);
+    return 例;
 }
 
 std::string 尺寸用法(const std::string& 文本) {
@@ -152,11 +184,11 @@ std::vector<情形> 情形表() {
 
         // Text that is not UTF-8: the first bad byte is named.
         错("Utf8StrayByte", 参({"ab\xFF" "c"}), 1, 无效("UTF-8", 2, "0xFF")),
-        错("Utf8LoneContinuation", 参({"\x80"}), 1, 无效("UTF-8", 0, "0x80")),
-        错("Utf8Truncated", 参({"ab\xE4\xB8"}), 1, 无效("UTF-8", 2, "0xE4")),
-        错("Utf8Overlong", 参({"\xC0\xAF"}), 1, 无效("UTF-8", 0, "0xC0")),
-        错("Utf8Surrogate", 参({"a\xED\xA0\x80"}), 1, 无效("UTF-8", 1, "0xED")),
-        错("Utf8AboveUnicode", 参({"\xF4\x90\x80\x80"}), 1, 无效("UTF-8", 0, "0xF4")),
+        错("Utf8LoneContinuation", 参({"\x80"}), 1, 无效("UTF-8", 0, "0x80", GBK提示)),
+        错("Utf8Truncated", 参({"ab\xE4\xB8"}), 1, 无效("UTF-8", 2, "0xE4", GBK提示)),
+        错("Utf8Overlong", 参({"\xC0\xAF"}), 1, 无效("UTF-8", 0, "0xC0", GBK提示)),
+        错("Utf8Surrogate", 参({"a\xED\xA0\x80"}), 1, 无效("UTF-8", 1, "0xED", GBK提示)),
+        错("Utf8AboveUnicode", 参({"\xF4\x90\x80\x80"}), 1, 无效("UTF-8", 0, "0xF4", GBK提示)),
         错("Utf8BadAfterBlanks", 标准输入, 1, 无效("UTF-8", 4, "0xFE"), "\u3000 \xFE"),
 
         // Text that is not GBK.
@@ -165,15 +197,26 @@ std::vector<情形> 情形表() {
         错("GbkBadSecondByte", 参({"--encoding", "gbk", "\x81\x20"}), 1, 无效("GBK", 0, "0x81")),
         错("GbkFullWidthSpacesOnly", 参({"--encoding", "gbk", "\xA1\xA1\xA1\xA1"}), 1, 无内容),
 
-        // Ten megabytes on standard input: refused with figures, not swallowed.
-        错("TenMegabytesOfLetters", 标准输入, 1, 过长(十兆, "L", 2953), 十兆输入("a")),
-        // Digits: 10 bits per three and 4 for the last one, 34952534 bits.
-        错("TenMegabytesOfDigits", {"-l", "h", "-i", "-", "-o", "{out}"}, 1, 过长(4369067, "H", 1273),
-          十兆输入("7")),
-        错("TenMegabytesOfSpaces", 标准输入, 1, 无内容, 十兆输入(" ")),
-        错("TenMegabytesBadLastByte", 标准输入, 1, 无效("UTF-8", 十兆 - 1, "0xC3"), 十兆输入("a", "\xC3")),
-        错("TenMegabytesOfGbk", {"--encoding", "gbk", "-i", "-", "-o", "{out}"}, 1, 过长(十兆 / 2 * 3, "L", 2953),
+        // Ten megabytes on standard input: reading stops once no version can hold what came,
+        // whatever the rest is.
+        错("TenMegabytesOfLetters", 标准输入, 1, 超长("L", 2953), 十兆输入("a")),
+        错("TenMegabytesOfDigits", {"-l", "h", "-i", "-", "-o", "{out}"}, 1, 超长("H", 1273), 十兆输入("7")),
+        错("TenMegabytesOfSpaces", 标准输入, 1, 超长("L", 2953), 十兆输入(" ")),
+        错("TenMegabytesBadLastByte", 标准输入, 1, 超长("L", 2953), 十兆输入("a", "\xC3")),
+        错("TenMegabytesOfGbk", {"--encoding", "gbk", "-i", "-", "-o", "{out}"}, 1, 超长("L", 2953),
           十兆输入("\xD6\xD0")),
+        // At the bound: the longest content still fits with a byte-order mark and CR LF around it.
+        成("LongestDigitsWithMarkAndCrLf", {"-s", "740", "-i", "-", "-o", "{out}"}, std::string(7087, '1'), 无, 740,
+          740, false,
+          "\xEF\xBB\xBF" + std::string(7087, '1') + "\r\n"),
+        错("EndlessInputUnderAMemoryLimit", {"-i", "/dev/zero", "-o", "{out}"}, 1, 超长("L", 2953)),
+        // Standard input that cannot be read is named, never taken for an empty content.
+        关闭输入(错("StandardInputClosed", 标准输入, 1, "xilaixia-qr: cannot read standard input: Bad file descriptor\n")),
+        关闭输入(错("StandardInputClosedNoOption", 参({}), 1,
+                    "xilaixia-qr: cannot read standard input: Bad file descriptor\n")),
+        输入自(错("StandardInputIsADirectory", 标准输入, 1, "xilaixia-qr: cannot read standard input: Is a directory\n"),
+               "/"),
+        输入自(错("EndlessStandardInputUnderAMemoryLimit", {"-l", "q", "-o", "{out}"}, 1, 超长("Q", 1663)), "/dev/zero"),
 
         // Sizes: zero and negative mean the default 100; too small and too large are reported.
         成("SizeZero", 参({"-s", "0", "A"}), "A", 无, 100, 100, true),
@@ -196,14 +239,14 @@ std::vector<情形> 情形表() {
         错("SizeExponent", 参({"-s", "1e3", "A"}), 2, 尺寸用法("1e3")),
         错("SizeTrailingX", 参({"-s", "100x", "A"}), 2, 尺寸用法("100x")),
 
-        // Levels: one letter, any case, nothing around it.
-        错("LevelEmpty", 参({"-l", "", "A"}), 1, 等级错),
-        错("LevelUnknown", 参({"-l", "X", "A"}), 1, 等级错),
-        错("LevelLeadingBlank", 参({"-l", " L", "A"}), 1, 等级错),
-        错("LevelTrailingBlank", 参({"-l", "L ", "A"}), 1, 等级错),
-        错("LevelFullWidthLetter", 参({"-l", "\uFF2C", "A"}), 1, 等级错),
-        错("LevelVeryLong", 参({"-l", std::string(100000, 'L'), "A"}), 1, 等级错),
-        错("LevelCheckedBeforeSize", 参({"-l", "X", "-s", "1", "A"}), 1, 等级错),
+        // Levels: a usage error naming the valid letters.
+        错("LevelEmpty", 参({"-l", "", "A"}), 2, 等级用法("")),
+        错("LevelUnknown", 参({"-l", "X", "A"}), 2, 等级用法("X")),
+        错("LevelLeadingBlank", 参({"-l", " L", "A"}), 2, 等级用法(" L")),
+        错("LevelTrailingBlank", 参({"-l", "L ", "A"}), 2, 等级用法("L ")),
+        错("LevelFullWidthLetter", 参({"-l", "\uFF2C", "A"}), 2, 等级用法("\uFF2C")),
+        错("LevelVeryLong", 参({"-l", std::string(100000, 'L'), "A"}), 2, 等级用法(std::string(100000, 'L'))),
+        错("LevelCheckedBeforeSize", 参({"-l", "X", "-s", "1", "A"}), 2, 等级用法("X")),
         成("LevelLowerCaseQ", 参({"-l", "q", "A"}), "A", "Q", 无, 无, true),
 
         // Where the picture cannot go.
@@ -215,6 +258,8 @@ std::vector<情形> 情形表() {
         错("OutputDeviceFull", {"A", "-o", "/dev/full"}, 1,
           "xilaixia-qr: cannot write '/dev/full': No space left on device\n"),
     };
+    for (auto& 例 : 表)
+        if (例.名称.rfind("Endless", 0) == 0) 例.环境.内存上限 = 内存上限;
     情形 满输出 = 错("StandardOutputFull", {"A"}, 1, "xilaixia-qr: cannot write standard output: No space left on device\n");
     满输出.标准输出到 = "/dev/full";
     表.push_back(满输出);
@@ -241,7 +286,7 @@ TEST_P(坏输入测试, ExitStatusAndMessage) {
 
     进程请求 请求{{XLX_QR_TOOL}, 例.标准输入(), 例.标准输出到, {}};
     for (const auto& 参数 : 例.参数) 请求.命令.push_back(展开(参数));
-    const 进程结果 结果 = 运行进程(请求);
+    const 进程结果 结果 = 运行进程(请求, 例.环境);
 
     EXPECT_EQ(结果.状态, 例.状态) << 结果.错误.substr(0, 2000);
     EXPECT_EQ(结果.错误, 展开(例.错误));

@@ -18,6 +18,9 @@ std::string 模块报告(const std::string& 来源, const std::string& 方法, c
 }
 
 const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
+// A line cut off at the bound: 7087 digits fill level L's 2953 bytes, nothing longer fits.
+const std::string 超长 =
+    "xilaixia-qr: the content is longer than 7087 bytes: no version holds it (level L holds at most 2953 data bytes)\n";
 
 class 批量坏行测试 : public ::testing::Test {
 protected:
@@ -28,9 +31,9 @@ protected:
     std::filesystem::path 清单() const { return 目录.路径() / "list.txt"; }
     std::filesystem::path 输出目录() const { return 目录.路径() / "out"; }
 
-    进程结果 运行(std::vector<std::string> 参数) const {
+    进程结果 运行(std::vector<std::string> 参数, const testsupport::进程环境& 环境 = {}) const {
         参数.insert(参数.begin(), XLX_QR_TOOL);
-        return 运行进程({参数, "", "", {}});
+        return 运行进程({参数, "", "", {}}, 环境);
     }
     std::vector<std::string> 写出的文件() const {
         std::vector<std::string> 名;
@@ -54,8 +57,7 @@ TEST_F(批量坏行测试, EmptyLongAndInvalidLinesFailAloneAndTheRestIsWritten)
     EXPECT_EQ(结果.输出, "");
     EXPECT_EQ(结果.错误,
               "xilaixia-qr: line 2:\n" + 无内容 +
-              "xilaixia-qr: line 3:\n" + 模块报告("编码类", "初始化二维码", "") +
-              "xilaixia-qr: the content needs 1048576 data bytes; level L holds at most 2953 (version 40)\n"
+              "xilaixia-qr: line 3:\n" + 超长 +
               "xilaixia-qr: line 4:\n"
               "xilaixia-qr: input is not valid UTF-8 at byte offset 2 (byte 0xFF)\n"
               "xilaixia-qr: line 5:\n" + 无内容 +
@@ -94,6 +96,48 @@ TEST_F(批量坏行测试, DirectoryAsInputIsNamed) {
     EXPECT_EQ(批量.状态, 1);
     EXPECT_EQ(批量.错误, 期望);
     EXPECT_EQ(写出的文件(), std::vector<std::string>{});
+}
+
+// A list without line breaks (a device, a binary file) is read only as far as its first line
+// is known to be too long and a little beyond: the run ends, it does not fill the memory.
+TEST_F(批量坏行测试, EndlessListEndsUnderAMemoryLimit) {
+    testsupport::进程环境 环境;
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer reserves its shadow memory as address space
+    环境.内存上限 = size_t{256} << 20;
+#endif
+    const auto 结果 = 运行({"--batch", "/dev/zero", "-o", 输出目录().string(), "-t", "txt"}, 环境);
+    EXPECT_EQ(结果.状态, 1);
+    EXPECT_EQ(结果.错误, "xilaixia-qr: line 1:\n" + 超长 +
+                             "xilaixia-qr: cannot read '/dev/zero' further: a line runs on for more than 64 MiB\n"
+                             "xilaixia-qr: 1 of 1 lines failed\n");
+    EXPECT_EQ(写出的文件(), std::vector<std::string>{});
+}
+
+// A long line with a break after it costs only its own line.
+TEST_F(批量坏行测试, LongLineIsSkippedToItsEnd) {
+    写文件(清单(), "A\n" + std::string(size_t{5} << 20, '9') + "\nB\n");
+    const auto 结果 = 运行({"--batch", 清单().string(), "-o", 输出目录().string(), "-t", "txt"});
+    EXPECT_EQ(结果.状态, 1);
+    EXPECT_EQ(结果.错误, "xilaixia-qr: line 2:\n" + 超长 + "xilaixia-qr: 1 of 3 lines failed\n");
+    EXPECT_EQ(写出的文件(), (std::vector<std::string>{"0001.txt", "0003.txt"}));
+}
+
+// Standard input that cannot be read is a read error, never an empty batch.
+TEST_F(批量坏行测试, UnreadableStandardInputIsAReadError) {
+    struct 情形 {
+        testsupport::进程环境 环境;
+        std::string 错误;
+    };
+    情形 关闭{{}, "xilaixia-qr: cannot read standard input: Bad file descriptor\n"};
+    关闭.环境.关闭标准输入 = true;
+    情形 目录输入{{}, "xilaixia-qr: cannot read standard input: Is a directory\n"};
+    目录输入.环境.标准输入从 = "/";
+    for (const auto& 例 : {关闭, 目录输入}) {
+        const auto 结果 = 运行({"--batch", "-", "-o", 输出目录().string()}, 例.环境);
+        EXPECT_EQ(结果.状态, 1);
+        EXPECT_EQ(结果.错误, 例.错误);
+        EXPECT_EQ(写出的文件(), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +65,9 @@ void 写文件(const std::filesystem::path& 路径, const std::string& 内容) {
     if (!文件) throw std::runtime_error("cannot write " + 路径.string());
 }
 
-进程结果 运行进程(const 进程请求& 请求) {
+进程结果 运行进程(const 进程请求& 请求) { return 运行进程(请求, {}); }
+
+进程结果 运行进程(const 进程请求& 请求, const 进程环境& 环境) {
     临时目录 管道;
     const auto 入 = 管道 / "in", 出 = 管道 / "out", 错 = 管道 / "err";
     写文件(入, 请求.标准输入);
@@ -72,14 +75,20 @@ void 写文件(const std::filesystem::path& 路径, const std::string& 内容) {
     const pid_t 进程 = fork();
     if (进程 < 0) throw std::runtime_error("fork failed");
     if (进程 == 0) {
-        重定向(入, STDIN_FILENO, O_RDONLY);
+        重定向(环境.标准输入从.empty() ? 入 : 环境.标准输入从, STDIN_FILENO, O_RDONLY);
         重定向(出处, STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
         重定向(错, STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+        if (环境.关闭标准输入) close(STDIN_FILENO);
+        if (环境.关闭标准输出) close(STDOUT_FILENO);
+        if (环境.内存上限 > 0) {
+            const rlimit 上限{环境.内存上限, 环境.内存上限};
+            if (setrlimit(RLIMIT_AS, &上限) != 0) _exit(124);
+        }
         执行(请求.命令, 请求.目录);
     }
     进程结果 结果;
     结果.状态 = 等待(进程);
-    if (请求.标准输出到.empty()) 结果.输出 = 读文件(出);
+    if (请求.标准输出到.empty() && !环境.关闭标准输出) 结果.输出 = 读文件(出);
     结果.错误 = 读文件(错);
     return 结果;
 }

@@ -23,6 +23,15 @@ struct 进程请求 {
 
 进程结果 运行进程(const 进程请求& 请求);
 
+// What a run may need of its surroundings beyond a request.
+struct 进程环境 {
+    bool 关闭标准输入 = false;
+    bool 关闭标准输出 = false;
+    std::filesystem::path 标准输入从;  // a file or directory as standard input instead of 标准输入
+    size_t 内存上限 = 0;               // address space in bytes (RLIMIT_AS); 0: no limit
+};
+进程结果 运行进程(const 进程请求& 请求, const 进程环境& 环境);
+
 // Standard input, output and error on one pseudo-terminal; 输出 holds all the terminal
 // showed (the terminal turns LF into CR LF).
 进程结果 在终端运行(const std::vector<std::string>& 命令, const std::filesystem::path& 目录 = {});
