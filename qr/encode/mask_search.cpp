@@ -358,10 +358,16 @@ const 版本模板& 取版本模板(int32_t 版本) {
     return *模板[i];
 }
 
-// The 15 type information bits of a level and mask, bit i for the i-th cell pair.
+// The 15 type information bits of a level and mask, bit i for the i-th cell pair; all 32
+// made once, since the remainder's bit-by-bit division showed in small encodes.
 int32_t 类型信息(int32_t 级别位, int32_t 掩码) {
-    const int32_t 值 = (级别位 << 3) | 掩码;
-    return ((值 << 10) | 矩阵应用类::计算BCH码(值, 0x537)) ^ 0x5412;
+    static const std::array<int32_t, 32> 表 = [] {
+        std::array<int32_t, 32> t{};
+        for (int32_t 值 = 0; 值 < 32; ++值)
+            t[static_cast<size_t>(值)] = ((值 << 10) | 矩阵应用类::计算BCH码(值, 0x537)) ^ 0x5412;
+        return t;
+    }();
+    return 表[static_cast<size_t>((级别位 << 3) | 掩码)];
 }
 
 // The matrix under one mask: data cells flipped where the mask's condition holds, and the
