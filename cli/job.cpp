@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <stdexcept>
 
 #include "cli/input.h"
 #include "cli/output_file.h"
@@ -27,19 +25,6 @@ std::string 报告(const qr::模块异常& 异常) {
     return 文本 + "\n";
 }
 
-// The entry's own report for a request it refuses (unknown level, a -s picture too small
-// or too large): the entry keeps the last symbol in a shared record, so one call at a time.
-qr::模块异常 入口的报告(const std::string& 内容, const 选项& 选, bool 按尺寸) {
-    static std::mutex 锁;
-    std::lock_guard 守(锁);
-    try {
-        qr::创建二维码(内容, 选.级别, 按尺寸 ? 选.宽度 : std::nullopt, 按尺寸 ? 选.高度 : std::nullopt);
-    } catch (const qr::模块异常& 异常) {
-        return 异常;
-    }
-    throw std::logic_error("the module accepted a request the command line found invalid");
-}
-
 std::string 尺寸文本(int32_t 宽, int32_t 高) {
     return 宽 == 高 ? std::to_string(宽) : std::to_string(宽) + "x" + std::to_string(高);
 }
@@ -58,12 +43,15 @@ std::string 过长说明(const std::string& 内容, qr::纠错等级 等级) {
 bool 有透明(const 选项& 选) { return 选.深色.不透明度 != 255 || 选.浅色.不透明度 != 255; }
 
 // The picture's checks once the symbol is known; an error text, or empty.
-std::string 检查画面(const qr::二维码符号& 符号, const std::string& 内容, const 选项& 选, 输出格式 格式) {
+std::string 检查画面(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
     if (!是像素格式(格式)) return {};
     if (选.宽度) {
-        if (符号.取边长() + 2 * qr::默认静区 <= std::min(请求宽(选), 请求高(选))) return {};
-        const qr::模块异常 异常 = 入口的报告(内容, 选, true);
-        return 报告(异常) + (异常.取类别() == qr::异常类别::图片过小 ? 过小说明(异常, 选) : "");
+        try {
+            qr::检查入口尺寸(符号.取边长(), 请求宽(选), 请求高(选));
+        } catch (const qr::模块异常& 异常) {
+            return 报告(异常) + 过小说明(异常, 选);
+        }
+        return {};
     }
     const qr::画面布局 布局 = 取画面布局(符号, 选);
     if (格式 == 输出格式::bmp && !qr::BMP尺寸可用(布局.宽, 布局.高))
@@ -99,21 +87,19 @@ void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出�
         return 结果;
     }
     const bool 按尺寸 = 选.宽度 && 是像素格式(格式);
-    std::optional<qr::纠错等级> 等级 = 选.级别 ? qr::解析纠错等级(*选.级别) : qr::纠错等级::L;
+    std::optional<qr::纠错等级> 等级;
     try {
-        if (!等级 || (按尺寸 && !qr::BMP尺寸可用(请求宽(选), 请求高(选)))) {
-            结果.错误 = 报告(入口的报告(内容, 选, 按尺寸));
-            return 结果;
-        }
+        等级 = qr::取入口级别(选.级别);
+        if (按尺寸) qr::检查入口尺寸(请求宽(选), 请求高(选));
         qr::二维码符号 符号 = qr::生成符号(内容, *等级, {选.优化分段, 选.声明UTF8});
-        结果.错误 = 检查画面(符号, 内容, 选, 格式);
+        结果.错误 = 检查画面(符号, 选, 格式);
         if (!结果.错误.empty()) return 结果;
         if (选.信息) 结果.信息 = 符号信息(符号);
         结果.符号 = std::move(符号);
         结果.成功 = true;
     } catch (const qr::模块异常& 异常) {
         结果.错误 = 报告(异常);
-        if (异常.取类别() == qr::异常类别::内容过长) 结果.错误 += 过长说明(内容, *等级);
+        if (异常.取类别() == qr::异常类别::内容过长 && 等级) 结果.错误 += 过长说明(内容, *等级);
     }
     return 结果;
 }

@@ -11,35 +11,37 @@ namespace {
 
 constexpr int32_t 默认尺寸 = 100;
 
+constexpr const char* 模块显示名 = "二维码模块";  // 模块名 once the module is started
+
 [[noreturn]] void 入口报告(const char* 方法, const std::string& 信息, 异常类别 类别 = 异常类别::使用错误) {
-    抛出异常({模块名, 方法, 信息}, 类别);
+    抛出异常({模块显示名, 方法, 信息}, 类别);
 }
 
-容错级别类 按字母取级别(const std::optional<std::string>& 级别) {
-    if (!级别) return 容错级别组->L;
+}  // namespace
+
+纠错等级 取入口级别(const std::optional<std::string>& 级别) {
+    if (!级别) return 纠错等级::L;
     const auto 等级 = 解析纠错等级(*级别);
     if (!等级) 入口报告("创建二维码", "容错等级必须为L、M、Q、H四个之一。", 异常类别::未知级别);
-    return 容错级别组->列表[static_cast<size_t>(*等级) - 1];
+    return *等级;
 }
-
-int64_t 行字节数(int64_t 宽度) { return ((24 * 宽度 + 31) / 32) * 4; }
-
-constexpr int64_t BMP头字节数 = 54;
 
 // A BMP file must stay addressable by its own 32-bit size field, and every size the
 // renderer computes must fit 32 bits; checked before anything is allocated.
-void 检查尺寸上限(int32_t 宽度, int32_t 高度) {
+void 检查入口尺寸(int32_t 宽度, int32_t 高度) {
     if (!BMP尺寸可用(宽度, 高度)) 入口报告("创建二维码", "图片尺寸过大", 异常类别::图片过大);
 }
 
 // A picture smaller than the symbol with its quiet zone would cut the symbol off.
-void 检查尺寸下限(int32_t 边长, int32_t 宽度, int32_t 高度) {
+void 检查入口尺寸(int32_t 边长, int32_t 宽度, int32_t 高度) {
     const int32_t 所需 = 边长 + 2 * 默认静区;
     if (宽度 < 所需 || 高度 < 所需)
-        抛出异常({模块名, "创建二维码",
+        抛出异常({模块显示名, "创建二维码",
                   "图片尺寸过小，无法容纳二维码。所需最小尺寸：" + std::to_string(所需) + "x" + std::to_string(所需)},
                  异常类别::图片过小, 所需, 所需);
 }
+
+namespace {
 
 // The entry keeps the specified record: the last symbol made stays in 当前二维码.
 void 存入记录(const 二维码符号& 符号, 二维码类& 记录) {
@@ -66,10 +68,6 @@ void 存入记录(const 二维码符号& 符号, 二维码类& 记录) {
     记录.置矩阵(std::move(矩阵));
 }
 
-void 写小端(std::vector<uint8_t>& 字节, size_t 位置, uint32_t 值, int 长度) {
-    for (int i = 0; i < 长度; ++i) 字节[位置 + static_cast<size_t>(i)] = static_cast<uint8_t>(值 >> (8 * i));
-}
-
 }  // namespace
 
 std::vector<uint8_t> 创建二维码(const std::string& 内容, const std::optional<std::string>& 级别,
@@ -77,20 +75,20 @@ std::vector<uint8_t> 创建二维码(const std::string& 内容, const std::optio
     if (!当前二维码 || !容错级别组)
         抛出异常({"二维码模块", "创建二维码", "模块未初始化，请先调用初始化模块"});
     if (是空白内容(内容)) 入口报告("编码", "没有编码内容", 异常类别::空白内容);
-    const 容错级别类 级别对象 = 按字母取级别(级别);
+    const 纠错等级 等级 = 取入口级别(级别);
     const int32_t 宽 = 宽度.value_or(0) > 0 ? *宽度 : 默认尺寸;
     const int32_t 高 = 高度.value_or(0) > 0 ? *高度 : 默认尺寸;
-    检查尺寸上限(宽, 高);
-    const 二维码符号 符号 = 生成符号(内容, static_cast<纠错等级>(级别对象.取序号()));
+    检查入口尺寸(宽, 高);
+    const 二维码符号 符号 = 生成符号(内容, 等级);
     存入记录(符号, *当前二维码);
-    检查尺寸下限(符号.取边长(), 宽, 高);
+    检查入口尺寸(符号.取边长(), 宽, 高);
     return 生成BMP(符号, 按尺寸布局(符号.取边长(), 宽, 高));
 }
 
 字节矩阵类 生成二维码矩阵(const std::string& 内容, const 容错级别类& 级别, int32_t 宽度, int32_t 高度) {
     const 编码类 编码器;
     编码器.编码(内容, 级别, *当前二维码);
-    检查尺寸下限(当前二维码->取矩阵宽度(), 宽度, 高度);
+    检查入口尺寸(当前二维码->取矩阵宽度(), 宽度, 高度);
     return 渲染矩阵(*当前二维码, 宽度, 高度);
 }
 
@@ -124,21 +122,13 @@ std::vector<uint8_t> 创建二维码(const std::string& 内容, const std::optio
 }
 
 std::vector<uint8_t> 矩阵到位图(const std::vector<std::vector<uint8_t>>& 格, int32_t 宽度, int32_t 高度) {
-    const size_t 行长 = static_cast<size_t>(行字节数(宽度));
-    const size_t 像素字节 = 行长 * static_cast<size_t>(高度);
-    std::vector<uint8_t> 文件(static_cast<size_t>(BMP头字节数) + 像素字节, 0);
-    文件[0] = 'B';
-    文件[1] = 'M';
-    写小端(文件, 2, static_cast<uint32_t>(文件.size()), 4);
-    写小端(文件, 10, static_cast<uint32_t>(BMP头字节数), 4);
-    写小端(文件, 14, 40, 4);
-    写小端(文件, 18, static_cast<uint32_t>(宽度), 4);
-    写小端(文件, 22, static_cast<uint32_t>(高度), 4);
-    写小端(文件, 26, 1, 2);
-    写小端(文件, 28, 24, 2);
+    const auto 行长 = static_cast<size_t>(BMP行字节数(宽度));
+    std::vector<uint8_t> 文件(static_cast<size_t>(BMP文件字节数(宽度, 高度)), 0);
+    const auto 头 = BMP文件头(宽度, 高度);
+    std::copy(头.begin(), 头.end(), 文件.begin());
     // Rows are stored bottom row first; every pixel starts white and dark cells turn black.
     for (int32_t y = 0; y < 高度; ++y) {
-        uint8_t* 行 = 文件.data() + BMP头字节数 + 行长 * static_cast<size_t>(高度 - 1 - y);
+        uint8_t* 行 = 文件.data() + 头.size() + 行长 * static_cast<size_t>(高度 - 1 - y);
         std::fill_n(行, static_cast<size_t>(宽度) * 3, uint8_t{0xFF});
         if (static_cast<size_t>(y) >= 格.size()) continue;
         const auto& 格行 = 格[static_cast<size_t>(y)];

@@ -24,6 +24,14 @@ std::vector<uint8_t> 创建二维码(const std::string& 内容,
                                 std::optional<int32_t> 宽度 = std::nullopt,
                                 std::optional<int32_t> 高度 = std::nullopt);
 
+// The entry's own checks, with its reports, for programs that encode through 生成符号 but
+// keep the entry's rules; thread-safe. The level letter as the entry reads it (absent: L;
+// otherwise 未知级别); a picture size too large for a BMP (图片过大); a picture too small
+// for a symbol of 边长 modules with its quiet zone (图片过小, with the smallest size).
+纠错等级 取入口级别(const std::optional<std::string>& 级别);
+void 检查入口尺寸(int32_t 宽度, int32_t 高度);
+void 检查入口尺寸(int32_t 边长, int32_t 宽度, int32_t 高度);
+
 // Where a symbol of inW x inH modules lands in a picture of width x height pixels.
 struct 渲染布局 {
     int32_t 输出宽度, 输出高度;  // outW, outH
