@@ -76,10 +76,33 @@ void 画像素行(const 二维码符号& 符号, const 画面布局& 布局, int
     填像素(输出, 起, 浅, 像素宽);
     int32_t x = 起;
     const uint8_t* 模块 = 符号.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号.取边长());
-    for (int32_t 列 = 0; 列 < 布局.边长 && x < 布局.宽; ++列) {
-        const int32_t n = std::min(布局.倍数, 布局.宽 - x);
-        填像素(输出 + x * k, n, 模块[列] ? 深 : 浅, 像素宽);
-        x += n;
+    // One dark and one light module drawn once, then copied module by module.
+    constexpr size_t 模板上限 = 512;
+    const auto 模板长 = static_cast<size_t>(布局.倍数) * static_cast<size_t>(k);
+    if (模板长 <= 模板上限) {
+        constexpr int64_t 块长 = 64;
+        uint8_t 深模板[模板上限 + 块长], 浅模板[模板上限 + 块长];
+        填像素(深模板, 布局.倍数, 深, 像素宽);
+        填像素(浅模板, 布局.倍数, 浅, 像素宽);
+        const int32_t 整块 = std::min(布局.边长, (布局.宽 - x) / 布局.倍数);
+        int32_t 列 = 0;
+        // Small modules are copied as one fixed 64-byte block, a few plain stores instead
+        // of a call each; the bytes past the module land where the next module or the
+        // light margin is written afterwards, and never past the row's end.
+        if (模板长 <= 块长)
+            for (const int64_t 行尾 = int64_t{布局.宽} * k; 列 < 整块 && x * k + 块长 <= 行尾; ++列, x += 布局.倍数)
+                std::memcpy(输出 + x * k, 模块[列] ? 深模板 : 浅模板, 块长);
+        for (; 列 < 整块; ++列, x += 布局.倍数) std::memcpy(输出 + x * k, 模块[列] ? 深模板 : 浅模板, 模板长);
+        if (整块 < 布局.边长 && x < 布局.宽) {
+            填像素(输出 + x * k, 布局.宽 - x, 模块[整块] ? 深 : 浅, 像素宽);
+            x = 布局.宽;
+        }
+    } else {
+        for (int32_t 列 = 0; 列 < 布局.边长 && x < 布局.宽; ++列) {
+            const int32_t n = std::min(布局.倍数, 布局.宽 - x);
+            填像素(输出 + x * k, n, 模块[列] ? 深 : 浅, 像素宽);
+            x += n;
+        }
     }
     填像素(输出 + x * k, 布局.宽 - x, 浅, 像素宽);
 }
@@ -126,20 +149,22 @@ std::array<uint8_t, 54> BMP文件头(int32_t 宽, int32_t 高) {
 std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局& 布局) {
     static constexpr uint8_t 黑[3] = {0, 0, 0}, 白[3] = {0xFF, 0xFF, 0xFF};
     const auto 行长 = static_cast<size_t>(BMP行字节数(布局.宽));
-    std::vector<uint8_t> 文件(static_cast<size_t>(BMP文件字节数(布局.宽, 布局.高)));
+    // The file is appended row by row, never zero-filled first: each byte is written once.
+    std::vector<uint8_t> 文件;
+    文件.reserve(static_cast<size_t>(BMP文件字节数(布局.宽, 布局.高)));
     const auto 头 = BMP文件头(布局.宽, 布局.高);
-    std::copy(头.begin(), 头.end(), 文件.begin());
-    // Rows are stored bottom row first; a row that shows the same module row as the one
-    // above it is a copy of it.
-    const uint8_t* 上一行 = nullptr;
-    int32_t 上一模块行 = INT32_MIN;
-    for (int32_t y = 0; y < 布局.高; ++y) {
-        uint8_t* 行 = 文件.data() + 54 + 行长 * static_cast<size_t>(布局.高 - 1 - y);
+    文件.insert(文件.end(), 头.begin(), 头.end());
+    // Rows are stored bottom row first; the padding at each row's end stays 0. A row that
+    // shows the same module row as the one before it is the same bytes.
+    std::vector<uint8_t> 行(行长, 0);
+    int32_t 已画模块行 = INT32_MIN;
+    for (int32_t y = 布局.高 - 1; y >= 0; --y) {
         const int32_t 模块行 = 取模块行(布局, y);
-        if (上一行 && 模块行 == 上一模块行) std::memcpy(行, 上一行, 行长);
-        else 画像素行(符号, 布局, y, 黑, 白, 3, 行);
-        上一行 = 行;
-        上一模块行 = 模块行;
+        if (模块行 != 已画模块行) {
+            画像素行(符号, 布局, y, 黑, 白, 3, 行.data());
+            已画模块行 = 模块行;
+        }
+        文件.insert(文件.end(), 行.begin(), 行.end());
     }
     return 文件;
 }
