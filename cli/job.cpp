@@ -8,6 +8,7 @@
 #include "cli/output_file.h"
 #include "cli/render.h"
 #include "cli/terminal.h"
+#include "cli/verify.h"
 #include "qr/encode/qrcode.h"
 
 namespace cli {
@@ -94,6 +95,10 @@ void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出�
         qr::二维码符号 符号 = qr::生成符号(内容, *等级, {选.优化分段, 选.声明UTF8});
         结果.错误 = 检查画面(符号, 选, 格式);
         if (!结果.错误.empty()) return 结果;
+        if (选.校验 && !读回一致(符号, 内容, 选, 格式)) {
+            结果.错误 = 行("the picture did not read back as the content: not written");
+            return 结果;
+        }
         if (选.信息) 结果.信息 = 符号信息(符号);
         结果.符号 = std::move(符号);
         结果.成功 = true;

@@ -11,6 +11,7 @@
 #include "cli/input.h"
 #include "cli/job.h"
 #include "cli/options.h"
+#include "cli/verify.h"
 #include "qr/encode/qrcode.h"
 
 namespace {
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         if (选.帮助) return 写标准输出(帮助文本);
         if (选.版本) return 写标准输出(std::string(程序名) + " " + XLX_VERSION + "\n");
         格式 = 选定格式(选, isatty(STDOUT_FILENO) == 1);
+        if (选.校验 && !能校验())
+            throw 用法错误("--verify is not available: this xilaixia-qr was built without zbar");
     } catch (const 用法错误& 错) {
         return 用法失败(错.what());
     }

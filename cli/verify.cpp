@@ -1,0 +1,146 @@
+#include "cli/verify.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "cli/render.h"
+#include "qr/encode/render.h"
+
+#ifdef XLX_HAVE_ZBAR
+#include <zbar.h>
+#endif
+
+namespace cli {
+
+#ifdef XLX_HAVE_ZBAR
+namespace {
+
+// The drawings in modules have no pixels of their own: they are read at this scale.
+constexpr int32_t 模块像素 = 4;
+// A quiet zone wider than this tells a decoder nothing more; the drawings in modules are
+// read with at most this much, so that -m 100000 costs no giant picture.
+constexpr int32_t 最宽静区 = 8;
+// Pictures larger than this are read cropped to the symbol and its quiet zone and, if
+// still larger, at a smaller whole scale: -s 50000 must not cost gigabytes here.
+constexpr int64_t 最多像素 = int64_t{1} << 24;
+
+// The grey a viewer shows for the colour over a white page.
+uint8_t 灰度(颜色 c) {
+    auto 合成 = [&](uint8_t 分量) { return (分量 * c.不透明度 + 255 * (255 - c.不透明度) + 127) / 255; };
+    return static_cast<uint8_t>((299 * 合成(c.红) + 587 * 合成(c.绿) + 114 * 合成(c.蓝) + 500) / 1000);
+}
+
+// The same picture for the decoder's sake: light border beyond 最宽静区 modules dropped,
+// then the scale divided until the picture holds at most 最多像素.
+qr::画面布局 可读布局(qr::画面布局 布局) {
+    if (int64_t{布局.宽} * 布局.高 <= 最多像素) return 布局;
+    const int64_t 符号边 = int64_t{布局.边长} * 布局.倍数, 留 = int64_t{最宽静区} * 布局.倍数;
+    const int64_t 右 = std::min<int64_t>(布局.宽 - 布局.左边距 - 符号边, 留);
+    const int64_t 下 = std::min<int64_t>(布局.高 - 布局.上边距 - 符号边, 留);
+    const int64_t 左 = std::min<int64_t>(布局.左边距, 留), 上 = std::min<int64_t>(布局.上边距, 留);
+    int64_t 宽 = 左 + 符号边 + 右, 高 = 上 + 符号边 + 下;
+    const auto 除数 = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(宽) * 高 / 最多像素)));
+    if (除数 > 1) {
+        宽 /= 除数, 高 /= 除数;
+        return {static_cast<int32_t>(宽), static_cast<int32_t>(高), 布局.边长,
+                std::max<int32_t>(1, static_cast<int32_t>(布局.倍数 / 除数)), static_cast<int32_t>(左 / 除数),
+                static_cast<int32_t>(上 / 除数)};
+    }
+    return {static_cast<int32_t>(宽), static_cast<int32_t>(高), 布局.边长, 布局.倍数, static_cast<int32_t>(左),
+            static_cast<int32_t>(上)};
+}
+
+struct 灰度画面 {
+    qr::画面布局 布局;
+    uint8_t 深, 浅;
+    std::vector<uint8_t> 像素;
+};
+
+灰度画面 画出(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
+    const int32_t n = 符号.取边长();
+    灰度画面 画{{}, 0, 255, {}};
+    if (是像素格式(格式)) {
+        画.布局 = 取画面布局(符号, 选);
+        画.深 = 灰度(选.深色), 画.浅 = 灰度(选.浅色);
+    } else if (格式 == 输出格式::svg) {
+        // The SVG at the whole number of pixels a module its width and height give.
+        const int32_t 边距 = std::min(选.宽度 ? qr::默认静区 : 选.边距, 最宽静区);
+        const int32_t 外边 = n + 2 * 边距;
+        const int32_t 倍数 =
+            选.宽度 ? std::max(1, std::min(请求宽(选), 请求高(选)) / 外边) : 选.缩放;
+        画.布局 = qr::按倍数布局(n, 倍数, 边距);
+        画.深 = 灰度(选.深色), 画.浅 = 灰度(选.浅色);
+    } else {
+        画.布局 = qr::按倍数布局(n, 模块像素, std::min(选.边距, 最宽静区));
+    }
+    画.布局 = 可读布局(画.布局);
+    const auto 宽 = static_cast<size_t>(画.布局.宽);
+    画.像素.resize(宽 * static_cast<size_t>(画.布局.高));
+    for (int32_t y = 0; y < 画.布局.高; ++y)
+        qr::画像素行(符号, 画.布局, y, &画.深, &画.浅, 1, 画.像素.data() + static_cast<size_t>(y) * 宽);
+    return 画;
+}
+
+// Test-only: XILAIXIA_QR_TEST_CORRUPT in the environment turns every third module to the
+// other colour, so that tests can watch a picture that does not read back being refused.
+void 按需损坏(灰度画面& 画, const qr::二维码符号& 符号) {
+    if (!std::getenv("XILAIXIA_QR_TEST_CORRUPT")) return;
+    const qr::画面布局& 布 = 画.布局;
+    for (int32_t my = 0; my < 布.边长; ++my)
+        for (int32_t mx = 0; mx < 布.边长; ++mx) {
+            if ((mx + my) % 3 != 0) continue;
+            const uint8_t 值 = 符号.是深色(mx, my) ? 画.浅 : 画.深;
+            const int64_t x0 = 布.左边距 + int64_t{mx} * 布.倍数, y0 = 布.上边距 + int64_t{my} * 布.倍数;
+            for (int64_t y = y0; y < std::min<int64_t>(y0 + 布.倍数, 布.高); ++y)
+                for (int64_t x = x0; x < std::min<int64_t>(x0 + 布.倍数, 布.宽); ++x)
+                    画.像素[static_cast<size_t>(y * 布.宽 + x)] = 值;
+        }
+}
+
+// Binary mode: zbar hands back the payload's bytes unconverted, so they compare exactly.
+std::vector<std::string> 解码(const 灰度画面& 画) {
+    using namespace zbar;  // in C++ the header puts its C interface there
+    std::vector<std::string> 结果;
+    zbar_image_scanner_t* 扫描器 = zbar_image_scanner_create();
+    zbar_image_scanner_set_config(扫描器, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
+    zbar_image_t* 图像 = zbar_image_create();
+    zbar_image_set_format(图像, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(图像, static_cast<unsigned>(画.布局.宽), static_cast<unsigned>(画.布局.高));
+    zbar_image_set_data(图像, 画.像素.data(), 画.像素.size(), nullptr);
+    if (zbar_scan_image(扫描器, 图像) > 0)
+        for (const zbar_symbol_t* s = zbar_image_first_symbol(图像); s; s = zbar_symbol_next(s))
+            结果.emplace_back(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s));
+    zbar_image_destroy(图像);
+    zbar_image_scanner_destroy(扫描器);
+    return 结果;
+}
+
+}  // namespace
+#endif
+
+bool 能校验() {
+#ifdef XLX_HAVE_ZBAR
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式) {
+#ifdef XLX_HAVE_ZBAR
+    灰度画面 画 = 画出(符号, 选, 格式);
+    按需损坏(画, 符号);
+    const auto 读出 = 解码(画);
+    return 读出.size() == 1 && 读出.front() == 内容;
+#else
+    (void)符号, (void)内容, (void)选, (void)格式;
+    return false;
+#endif
+}
+
+}  // namespace cli
