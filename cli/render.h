@@ -33,7 +33,8 @@ qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项
 // Writes the whole file of the format. Throws 文件错误.
 void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 
-// The eight "key: value" lines of --info, each ending in a newline.
+// The "key: value" lines of --info, each ending in a newline: version, mask, mode, level,
+// modules, data codewords, ec codewords, blocks, then segments and eci.
 std::string 符号信息(const qr::二维码符号& 符号);
 
 }  // namespace cli

@@ -10,18 +10,19 @@ struct 符号 {
     int 版本, 模块数, 数据, 容错, 块数;
     std::string 模式;
     int 级别位;  // in the format information: L 1, M 0, Q 3, H 2
+    std::string 段;  // the segments line: mode and characters of each
 };
 
 void PrintTo(const 符号& 例, std::ostream* 流) { *流 << 例.内容.substr(0, 40) << " -l " << 例.级别; }
 
 // Versions from the data codewords at each level, with the encoder's 3-byte margin.
 const std::vector<符号> 符号表 = {
-    {"HELLO WORLD", "Q", 1, 21, 13, 13, 1, "字母数字", 3},
-    {"12345", "l", 1, 21, 19, 7, 1, "数字", 1},
-    {"新年快乐", "M", 1, 21, 16, 10, 1, "字节", 0},
-    {"abcdefghijklmnopqrst", "H", 3, 29, 26, 44, 2, "字节", 2},
-    {"https://example.com/p/c/17yq18lq3slc?source=abcdefghijklmnop", "L", 4, 33, 80, 20, 1, "字节", 1},
-    {std::string(200, 'x'), "q", 12, 65, 206, 260, 10, "字节", 3},
+    {"HELLO WORLD", "Q", 1, 21, 13, 13, 1, "字母数字", 3, "alphanumeric 11"},
+    {"12345", "l", 1, 21, 19, 7, 1, "数字", 1, "numeric 5"},
+    {"新年快乐", "M", 1, 21, 16, 10, 1, "字节", 0, "byte 12"},
+    {"abcdefghijklmnopqrst", "H", 3, 29, 26, 44, 2, "字节", 2, "byte 20"},
+    {"https://example.com/p/c/17yq18lq3slc?source=abcdefghijklmnop", "L", 4, 33, 80, 20, 1, "字节", 1, "byte 60"},
+    {std::string(200, 'x'), "q", 12, 65, 206, 260, 10, "字节", 3, "byte 200"},
 };
 
 class 信息测试 : public ::testing::TestWithParam<符号> {};
@@ -42,7 +43,8 @@ TEST_P(信息测试, InfoDescribesTheSymbolMade) {
     EXPECT_EQ(结果.错误, "version: " + std::to_string(例.版本) + "\nmask: " + std::to_string(格式->掩码) +
                              "\nmode: " + 例.模式 + "\nlevel: " + 级别 + "\nmodules: " + std::to_string(例.模块数) +
                              "\ndata codewords: " + std::to_string(例.数据) + "\nec codewords: " +
-                             std::to_string(例.容错) + "\nblocks: " + std::to_string(例.块数) + "\n");
+                             std::to_string(例.容错) + "\nblocks: " + std::to_string(例.块数) +
+                             "\nsegments: " + 例.段 + "\neci: none\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, 信息测试, ::testing::ValuesIn(符号表));
