@@ -49,7 +49,7 @@ public:
     int32_t 取边长() const { return 边长_; }      // 17 + 4 × version modules
     int32_t 取掩码() const { return 掩码_; }      // 0..7
     纠错等级 取等级() const { return 等级_; }
-    数据模式 取模式() const { return 段_.front().模式; }
+    数据模式 取模式() const { return 段_.front().模式; }  // the first segment's mode
     const std::vector<数据段>& 取数据段() const { return 段_; }
     bool 有UTF8声明() const { return 有ECI_; }  // an ECI 26 header was written
     int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }

@@ -118,6 +118,10 @@ TEST(UTF8声明, 中文经ECI在zbar文本模式下读回且不加选项时不�
         EXPECT_FALSE(无.有UTF8声明());
         EXPECT_LE(无.取版本号(), s.取版本号());
     }
+    // Two characters are where a reader's guess goes wrong without the header (zbar takes
+    // their six bytes for Shift-JIS).
+    const qr::二维码符号 新年 = qr::生成符号("新年", qr::纠错等级::L, 选项);
+    EXPECT_EQ(testsupport::zbar解码BMP(画(新年), false), std::vector<std::string>{"新年"});
     // Nothing to declare without byte-mode data.
     EXPECT_FALSE(qr::生成符号("12345", qr::纠错等级::L, 选项).有UTF8声明());
 }
