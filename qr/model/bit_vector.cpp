@@ -58,19 +58,26 @@ void 位向量类::追加字节(int32_t 值) {
 
 void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     if (位数 < 0 || 位数 > 32) return;
-    // Shift the 32-bit pattern as unsigned: only the low bits are kept in the end, and a
-    // shift of a negative value must not depend on the compiler.
-    const uint32_t 模式 = static_cast<uint32_t>(值);
-    int32_t n = 位数;
-    while (n > 0) {
-        if ((大小 & 7) == 0 && n >= 8) {
-            追加字节(static_cast<int32_t>((模式 >> (n - 8)) & 0xFF));
-            n -= 8;
-        } else {
-            追加位(static_cast<int32_t>((模式 >> (n - 1)) & 1));
-            n -= 1;
-        }
+    if (位数 == 0) return;
+    if (大小 > 最大位数 - 位数) 抛出异常({类名, "追加数值位", "位数超出上限，当前值为：" + std::to_string(大小)});
+    // The low bits of the 32-bit pattern, most significant first, written a byte at a time:
+    // the rest of the byte in hand is or-ed in as 追加位 does, every new byte is set whole
+    // as 追加字节 does, and the storage grows by the same doublings.
+    const uint64_t 模式 = static_cast<uint32_t>(值) & (0xFFFFFFFFull >> (32 - 位数));
+    const auto 末字节 = static_cast<size_t>((大小 + 位数 - 1) >> 3);
+    while (末字节 >= 字节数组.size()) 字节数组.resize(std::max(字节数组.size() * 2, 初始字节数), 0);
+    int32_t 剩 = 位数;
+    auto 位置 = static_cast<size_t>(大小 >> 3);
+    const int32_t r = 大小 & 7;
+    if (r != 0) {
+        const int32_t 取 = std::min(剩, 8 - r);
+        const auto 片 = static_cast<uint8_t>((模式 >> (剩 - 取)) & ((1u << 取) - 1));
+        字节数组[位置++] |= static_cast<uint8_t>(片 << (8 - r - 取));
+        剩 -= 取;
     }
+    for (; 剩 >= 8; 剩 -= 8) 字节数组[位置++] = static_cast<uint8_t>(模式 >> (剩 - 8));
+    if (剩 > 0) 字节数组[位置] = static_cast<uint8_t>((模式 & ((1u << 剩) - 1)) << (8 - 剩));
+    大小 += 位数;
 }
 
 void 位向量类::清空() {
@@ -95,7 +102,11 @@ void 位向量子类::置位向量(const 位向量类& 向量) { 内部位向量
 位向量类 位向量子类::取位向量() const { return 内部位向量; }
 
 void 位向量子类::追加位向量(const 位向量类& 其他) {
-    for (int32_t i = 0; i < 其他.取大小(); ++i) 内部位向量.追加位(其他.取位值(i));
+    // A byte at a time through 追加数值位, which places it wherever the bits stand.
+    const auto& 字节 = 其他.存储();
+    const int32_t 整字节 = 其他.取大小() >> 3;
+    for (int32_t k = 0; k < 整字节; ++k) 内部位向量.追加数值位(字节[static_cast<size_t>(k)], 8);
+    for (int32_t i = 整字节 * 8; i < 其他.取大小(); ++i) 内部位向量.追加位(其他.取位值(i));
 }
 
 位向量类 位向量子类::异或(const 位向量类& 其他) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "qr/model/bit_vector.h"
 #include "tests/support/expect_report.h"
 
@@ -144,6 +146,35 @@ TEST(位向量子类, 复制包括内部向量) {
     副本.追加位向量(位串("0"));
     EXPECT_EQ(原.取位向量().到字符串(), "1");
     EXPECT_EQ(副本.取位向量().到字符串(), "1,0");
+}
+
+}  // namespace
+
+namespace {
+
+// Appends of whole values and of whole vectors write a byte at a time; a vector built bit by
+// bit with 追加位 is the reference: same bits, same storage (spare tail and growth included).
+TEST(位向量, 按字节追加与逐位追加的位和存储相同) {
+    std::mt19937 随机(17);
+    for (int32_t 轮 = 0; 轮 < 300; ++轮) {
+        位向量类 快, 慢;
+        位向量子类 快接;
+        for (int32_t k = 0, 次 = 1 + static_cast<int32_t>(随机() % 80); k < 次; ++k) {
+            const auto 值 = static_cast<int32_t>(随机());
+            const auto 位数 = static_cast<int32_t>(随机() % 33);
+            快.追加数值位(值, 位数);
+            for (int32_t i = 位数 - 1; i >= 0; --i) 慢.追加位(static_cast<int32_t>((static_cast<uint32_t>(值) >> i) & 1));
+        }
+        ASSERT_EQ(快.取大小(), 慢.取大小());
+        ASSERT_EQ(快.取字节数组().字节组, 慢.取字节数组().字节组) << 轮;
+        // Joined behind an odd number of bits, so no byte of the appended vector is aligned.
+        快接.置位向量(位串("101"));
+        快接.追加位向量(快);
+        位向量类 参考 = 位串("101");
+        for (int32_t i = 0; i < 慢.取大小(); ++i) 参考.追加位(慢.取位值(i));
+        ASSERT_EQ(快接.取位向量().取字节数组().字节组, 参考.取字节数组().字节组) << 轮;
+        ASSERT_EQ(快接.取位向量().取大小(), 参考.取大小());
+    }
 }
 
 }  // namespace
