@@ -162,7 +162,7 @@ void 编码类::初始化二维码(int32_t 输入字节数, const 容错级别�
         const int32_t 总数 = 版本.取总码字数();
         const int32_t 容错总数 = 块组.取容错码字总数();
         const int32_t 数据字节数 = 总数 - 容错总数;
-        if (数据字节数 >= 输入字节数 + 版本余量) {
+        if (数据字节数 >= int64_t{输入字节数} + 版本余量) {  // no overflow near INT32_MAX
             记录.置版本号(版本.取版本号());
             记录.置总字节数(总数);
             记录.置数据字节数(数据字节数);
@@ -246,12 +246,15 @@ void 编码类::追加长度信息(int32_t 数量, int32_t 版本号, const 模�
     if (版本号 < 1 || 版本号 > static_cast<int32_t>(版本.size()))
         抛出异常({"二维码类", "取版本_通过版本号", "版本号不在0到40之间。当前版本号：" + std::to_string(版本号)});
     const int32_t 位数 = 模式.取计数位数(版本[static_cast<size_t>(版本号 - 1)]);
+    if (位数 < 0 || 位数 > 32) 报告("追加长度信息", "计数位数超出范围，当前值为：" + std::to_string(位数));
     if (static_cast<int64_t>(数量) > (int64_t{1} << 位数) - 1) 报告("追加长度信息", "要添加信息过多");
     位.追加数值位(数量, 位数);
 }
 
 void 编码类::结束数据位(int32_t 数据字节数, 位向量类& 位) const {
-    const int32_t 容量 = 8 * 数据字节数;
+    if (数据字节数 > 取固定表集().版本.back().取总码字数())
+        报告("结束数据位", "数据字节数超出范围，当前值为：" + std::to_string(数据字节数));
+    const int64_t 容量 = 8 * int64_t{数据字节数};
     if (位.取大小() > 容量) 报告("结束数据位", "数据无法填充");
     for (int32_t i = 0; i < 4 && 位.取大小() < 容量; ++i) 位.追加位(0);
     while ((位.取大小() & 7) != 0) 位.追加位(0);
@@ -264,6 +267,13 @@ void 编码类::结束数据位(int32_t 数据字节数, 位向量类& 位) cons
 void 编码类::根据块ID取数据字节数和容错字节数(int32_t 总字节数, int32_t 数据字节数, int32_t 块数, int32_t 块ID,
                                               int32_t& 块数据字节数, int32_t& 块容错字节数) const {
     if (块ID >= 块数) 报告("根据块ID取数据字节数和容错字节数", "无效值");
+    // Beyond a symbol's codewords the group arithmetic below overflows; no blocks divide by 0.
+    const int32_t 最多码字 = 取固定表集().版本.back().取总码字数();
+    if (块数 <= 0) 报告("根据块ID取数据字节数和容错字节数", "块数超出范围，当前值为：" + std::to_string(块数));
+    if (总字节数 < 0 || 总字节数 > 最多码字)
+        报告("根据块ID取数据字节数和容错字节数", "总字节数超出范围，当前值为：" + std::to_string(总字节数));
+    if (数据字节数 < 0 || 数据字节数 > 最多码字)
+        报告("根据块ID取数据字节数和容错字节数", "数据字节数超出范围，当前值为：" + std::to_string(数据字节数));
     const int32_t 第二组块数 = 总字节数 % 块数;
     const int32_t 第一组块数 = 块数 - 第二组块数;
     const int32_t 第一组总数 = 总字节数 / 块数;
@@ -280,6 +290,8 @@ void 编码类::根据块ID取数据字节数和容错字节数(int32_t 总字�
 }
 
 std::vector<uint8_t> 编码类::生成容错字节(const std::vector<uint8_t>& 数据, int32_t 容错字节数) const {
+    if (容错字节数 > 255)
+        报告("生成容错字节", "容错字节数超出范围，当前值为：" + std::to_string(容错字节数));
     const size_t n = 数据.size();
     // A QR block carries 1..30 error-correction codewords; the shared tables cover them
     // and read no global. Anything else goes the general way and gets its reports.
@@ -301,7 +313,7 @@ void 编码类::交错容错字节(const 位向量类& 位, int32_t 总字节数
     if (位.取字节数() != 数据字节数) 报告("交错容错字节", "位数和数据字节数不匹配");
     struct 块对 { std::vector<uint8_t> 数据, 容错; };
     std::vector<块对> 块;
-    块.reserve(static_cast<size_t>(std::max(块数, 0)));
+    块.reserve(static_cast<size_t>(std::clamp(块数, 0, std::max(数据字节数, 0))));
     const auto& 存储 = 位.存储();
     size_t 偏移 = 0, 最多数据 = 0, 最多容错 = 0;
     for (int32_t id = 0; id < 块数; ++id) {

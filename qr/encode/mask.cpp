@@ -108,6 +108,9 @@ int32_t 掩码辅助类::计算惩罚规则4(const 字节矩阵类& 矩阵) cons
         const uint8_t* 行 = 矩阵.行(y);
         for (int32_t x = 0; x < W; ++x) 深色 += 行[x] == 1;
     }
+    // A matrix without cells has no share of dark ones (0 / 0 is no number).
+    if (W <= 0 || H <= 0)
+        抛出异常({类名, "计算惩罚规则4", "矩阵尺寸超出范围，当前值为：" + std::to_string(W) + "x" + std::to_string(H)});
     // The share is kept as a 32-bit float on purpose: it decides the boundary cases.
     const float 比例 = static_cast<float>(static_cast<double>(深色) / static_cast<double>(W * H));
     const auto d = static_cast<int32_t>(100.0 * static_cast<double>(比例) - 50.0);

@@ -62,8 +62,8 @@ void 矩阵应用类::构建矩阵(const 位向量类& 数据位, const 容错�
     插入类型信息(级别, 掩码, 矩阵);
     按需插入版本信息(版本, 矩阵);
     // On a matrix of the version's own size the data cells are known in advance.
-    const int32_t 维 = 17 + 4 * 版本;
-    if (版本 >= 1 && 版本 <= 40 && 矩阵.取宽度() == 维 && 矩阵.取高度() == 维)
+    const bool 有表 = 版本 >= 1 && 版本 <= 40;
+    if (有表 && 矩阵.取宽度() == 17 + 4 * 版本 && 矩阵.取高度() == 17 + 4 * 版本)
         按序插入数据信息位(数据位, 掩码, 版本, 矩阵);
     else
         插入数据信息位(数据位, 掩码, 矩阵);
@@ -133,6 +133,9 @@ void 矩阵应用类::左下角插入黑点(字节矩阵类& 矩阵) const {
 
 void 矩阵应用类::按需插入方位调整标识(int32_t 版本, 字节矩阵类& 矩阵) const {
     if (版本 < 2) return;
+    // Versions beyond the table have no alignment centres to look up.
+    if (版本 > static_cast<int32_t>(图形表->方位调整坐标表.size()))
+        报告("按需插入方位调整标识", "版本号超出范围，当前值为：" + std::to_string(版本));
     const auto& c = 图形表->方位调整坐标表[static_cast<size_t>(版本 - 1)];
     for (size_t i = 0; i < 7; ++i) {
         for (size_t j = 0; j < 7; ++j) {
