@@ -152,8 +152,11 @@ private:
             if (队列_.empty()) return;
             行任务 任务 = std::move(队列_.front());
             队列_.pop_front();
+            // The reader sleeps only on a full queue; waking it at half full lets it refill
+            // in one go instead of being woken for every line taken.
+            const bool 唤醒读者 = 队列_.size() == 队列上限_ / 2;
             守.unlock();
-            有空_.notify_one();
+            if (唤醒读者) 有空_.notify_one();
             行结果 结果;
             try {
                 结果 = 处理一行(任务, 选_, 格式_);

@@ -1,4 +1,5 @@
 // xilaixia-qr: the QR code module on the command line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,11 @@ int 运行单个(const 选项& 选, 输出格式 格式) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each PNG's compressor takes a few hundred kilobytes and gives them back; by default the
+    // allocator hands such memory to the kernel each time and faults it in again for the
+    // next file, which in a batch costs more than the encode and serialises the workers.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     选项 选;
     输出格式 格式;
     try {
