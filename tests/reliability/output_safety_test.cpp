@@ -140,9 +140,17 @@ TEST_F(输出安全测试, DevicesAndLinksAreNotReplaced) {
 
 // An SVG is drawn in modules: a picture size that a raster could not hold in 200 MB
 // costs nothing more.
+// AddressSanitizer reserves its shadow memory as address space: there the limit stays off
+// and only the file's size is checked.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int 地址空间 = -1;
+#else
+constexpr int 地址空间 = RLIMIT_AS;
+#endif
+
 TEST_F(输出安全测试, HugeSvgNeedsNoRaster) {
     受限运行 运行{{"-s", "20000", "-o", 路径("a.svg"), std::string(2900, 'a')},
-                  RLIMIT_AS, rlim_t{200} << 20, "/dev/null", 路径("stderr")};
+                  地址空间, rlim_t{200} << 20, "/dev/null", 路径("stderr")};
     EXPECT_EQ(等待(启动(运行)), 0) << 读文件(目录 / "stderr");
     const auto 大小 = std::filesystem::file_size(目录 / "a.svg");
     EXPECT_GT(大小, 1000u);
