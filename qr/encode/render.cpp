@@ -63,48 +63,79 @@ void 填像素(uint8_t* 输出, int32_t 个数, const uint8_t* 像素, int32_t �
 
 }  // namespace
 
+namespace {
+
+// Draws rows with one dark and one light module made once: each module of a row is then one
+// copy of a fixed 64-byte block (a few plain stores) where a module is that small, or of
+// its own length otherwise.
+class 行画家 {
+public:
+    行画家(const 二维码符号& 符号, const 画面布局& 布局, const uint8_t* 深, const uint8_t* 浅, int32_t 像素宽)
+        : 符号_(符号), 布局_(布局), 深_(深), 浅_(浅), k_(像素宽),
+          模板长_(static_cast<size_t>(布局.倍数) * static_cast<size_t>(像素宽)) {
+        if (模板长_ > 模板上限) return;
+        填像素(深模板_, 布局.倍数, 深, 像素宽);
+        填像素(浅模板_, 布局.倍数, 浅, 像素宽);
+    }
+
+    void 画整行(int32_t y, uint8_t* 输出) const {
+        const int32_t 行 = 取模块行(布局_, y);
+        if (行 < 0) {
+            填像素(输出, 布局_.宽, 浅_, k_);
+            return;
+        }
+        const int32_t 起 = std::min(布局_.左边距, 布局_.宽);
+        填像素(输出, 起, 浅_, k_);
+        const int32_t 止 = 画模块(行, 输出);
+        填像素(输出 + 止 * k_, 布局_.宽 - 止, 浅_, k_);
+    }
+
+    // The symbol's pixels of module row 行, from the left margin on, cut at the picture's
+    // right edge; returns the first pixel after them. Writes nothing outside that span.
+    int32_t 画模块(int32_t 行, uint8_t* 输出) const {
+        const uint8_t* 模块 = 符号_.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号_.取边长());
+        const auto k = static_cast<ptrdiff_t>(k_);
+        int32_t x = std::min(布局_.左边距, 布局_.宽);
+        if (模板长_ > 模板上限) {
+            for (int32_t 列 = 0; 列 < 布局_.边长 && x < 布局_.宽; ++列) {
+                const int32_t n = std::min(布局_.倍数, 布局_.宽 - x);
+                填像素(输出 + x * k, n, 模块[列] ? 深_ : 浅_, k_);
+                x += n;
+            }
+            return x;
+        }
+        const int32_t 整块 = std::min(布局_.边长, (布局_.宽 - x) / 布局_.倍数);
+        const int64_t 跨度尾 = (int64_t{x} + int64_t{整块} * 布局_.倍数) * k;
+        int32_t 列 = 0;
+        // A block's bytes past its module land where the next module goes, and never past
+        // the last whole module.
+        if (模板长_ <= 块长)
+            for (; 列 < 整块 && x * k + 块长 <= 跨度尾; ++列, x += 布局_.倍数)
+                std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, 块长);
+        for (; 列 < 整块; ++列, x += 布局_.倍数) std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, 模板长_);
+        if (整块 < 布局_.边长 && x < 布局_.宽) {
+            填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
+            x = 布局_.宽;
+        }
+        return x;
+    }
+
+private:
+    static constexpr size_t 模板上限 = 512;
+    static constexpr int64_t 块长 = 64;
+    const 二维码符号& 符号_;
+    const 画面布局& 布局_;
+    const uint8_t *深_, *浅_;
+    int32_t k_;
+    size_t 模板长_;
+    uint8_t 深模板_[模板上限 + 块长] = {}, 浅模板_[模板上限 + 块长] = {};
+};
+
+}  // namespace
+
 void 画像素行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, const uint8_t* 深, const uint8_t* 浅,
               int32_t 像素宽, uint8_t* 输出) {
-    const int32_t 行 = 取模块行(布局, y);
-    const auto k = static_cast<ptrdiff_t>(像素宽);
-    if (行 < 0) {
-        填像素(输出, 布局.宽, 浅, 像素宽);
-        return;
-    }
-    // Light before the symbol, the modules (cut at the right edge), light after.
-    const int32_t 起 = std::min(布局.左边距, 布局.宽);
-    填像素(输出, 起, 浅, 像素宽);
-    int32_t x = 起;
-    const uint8_t* 模块 = 符号.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号.取边长());
-    // One dark and one light module drawn once, then copied module by module.
-    constexpr size_t 模板上限 = 512;
-    const auto 模板长 = static_cast<size_t>(布局.倍数) * static_cast<size_t>(k);
-    if (模板长 <= 模板上限) {
-        constexpr int64_t 块长 = 64;
-        uint8_t 深模板[模板上限 + 块长], 浅模板[模板上限 + 块长];
-        填像素(深模板, 布局.倍数, 深, 像素宽);
-        填像素(浅模板, 布局.倍数, 浅, 像素宽);
-        const int32_t 整块 = std::min(布局.边长, (布局.宽 - x) / 布局.倍数);
-        int32_t 列 = 0;
-        // Small modules are copied as one fixed 64-byte block, a few plain stores instead
-        // of a call each; the bytes past the module land where the next module or the
-        // light margin is written afterwards, and never past the row's end.
-        if (模板长 <= 块长)
-            for (const int64_t 行尾 = int64_t{布局.宽} * k; 列 < 整块 && x * k + 块长 <= 行尾; ++列, x += 布局.倍数)
-                std::memcpy(输出 + x * k, 模块[列] ? 深模板 : 浅模板, 块长);
-        for (; 列 < 整块; ++列, x += 布局.倍数) std::memcpy(输出 + x * k, 模块[列] ? 深模板 : 浅模板, 模板长);
-        if (整块 < 布局.边长 && x < 布局.宽) {
-            填像素(输出 + x * k, 布局.宽 - x, 模块[整块] ? 深 : 浅, 像素宽);
-            x = 布局.宽;
-        }
-    } else {
-        for (int32_t 列 = 0; 列 < 布局.边长 && x < 布局.宽; ++列) {
-            const int32_t n = std::min(布局.倍数, 布局.宽 - x);
-            填像素(输出 + x * k, n, 模块[列] ? 深 : 浅, 像素宽);
-            x += n;
-        }
-    }
-    填像素(输出 + x * k, 布局.宽 - x, 浅, 像素宽);
+    行画家(符号, 布局, 深, 浅, 像素宽).画整行(y, 输出);
 }
 
 void 画位行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, uint8_t* 输出) {
@@ -154,14 +185,22 @@ std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局
     文件.reserve(static_cast<size_t>(BMP文件字节数(布局.宽, 布局.高)));
     const auto 头 = BMP文件头(布局.宽, 布局.高);
     文件.insert(文件.end(), 头.begin(), 头.end());
-    // Rows are stored bottom row first; the padding at each row's end stays 0. A row that
-    // shows the same module row as the one before it is the same bytes.
-    std::vector<uint8_t> 行(行长, 0);
-    int32_t 已画模块行 = INT32_MIN;
+    // Rows are stored bottom row first; the padding at each row's end stays 0. Rows of the
+    // quiet zone are one light row; a module row is drawn once into a row whose margins
+    // are already light, and its other pixel rows are the same bytes.
+    const 行画家 画家(符号, 布局, 黑, 白, 3);
+    std::vector<uint8_t> 浅行(行长, 0), 行(行长, 0);
+    填像素(浅行.data(), 布局.宽, 白, 3);
+    行 = 浅行;
+    int32_t 已画模块行 = -1;
     for (int32_t y = 布局.高 - 1; y >= 0; --y) {
         const int32_t 模块行 = 取模块行(布局, y);
+        if (模块行 < 0) {
+            文件.insert(文件.end(), 浅行.begin(), 浅行.end());
+            continue;
+        }
         if (模块行 != 已画模块行) {
-            画像素行(符号, 布局, y, 黑, 白, 3, 行.data());
+            画家.画模块(模块行, 行.data());
             已画模块行 = 模块行;
         }
         文件.insert(文件.end(), 行.begin(), 行.end());

@@ -161,3 +161,35 @@ TEST(渲染, 按倍数布局的图片大小和静区) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of every row against the module it shows, for layouts that take each path of
+// the row drawing: small modules, modules of more than 64 bytes, modules of more than 512
+// bytes, and a symbol cut at the picture's right edge in the middle of a module.
+TEST(渲染, 每个像素与其模块一致) {
+    const qr::二维码符号 s = qr::生成符号("HELLO WORLD 123", 纠错等级::Q);
+    const int32_t n = s.取边长();
+    const uint8_t 深[3] = {1, 2, 3}, 浅[3] = {250, 251, 252};
+    const qr::画面布局 表[] = {
+        qr::按尺寸布局(n, 300, 200),
+        qr::按倍数布局(n, 30, 1),
+        qr::按倍数布局(n, 200, 0),
+        {n * 3 - 2, 40, n, 3, 2, 1},  // 宽, 高, 边长, 倍数, 左边距, 上边距: cut inside a module
+    };
+    for (const qr::画面布局& 布局 : 表) {
+        std::vector<uint8_t> 行(static_cast<size_t>(布局.宽) * 3);
+        for (int32_t y = 0; y < 布局.高; ++y) {
+            qr::画像素行(s, 布局, y, 深, 浅, 3, 行.data());
+            for (int32_t x = 0; x < 布局.宽; ++x) {
+                const int32_t mx = (x - 布局.左边距) / 布局.倍数, my = (y - 布局.上边距) / 布局.倍数;
+                const bool 在内 = x >= 布局.左边距 && y >= 布局.上边距 && mx < n && my < n;
+                const uint8_t* 应 = 在内 && s.是深色(mx, my) ? 深 : 浅;
+                ASSERT_TRUE(std::equal(应, 应 + 3, 行.begin() + 3 * x))
+                    << 布局.宽 << "x" << 布局.高 << " scale " << 布局.倍数 << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
