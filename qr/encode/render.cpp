@@ -192,19 +192,22 @@ std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局
     std::vector<uint8_t> 浅行(行长, 0), 行(行长, 0);
     填像素(浅行.data(), 布局.宽, 白, 3);
     行 = 浅行;
-    int32_t 已画模块行 = -1;
-    for (int32_t y = 布局.高 - 1; y >= 0; --y) {
-        const int32_t 模块行 = 取模块行(布局, y);
-        if (模块行 < 0) {
-            文件.insert(文件.end(), 浅行.begin(), 浅行.end());
-            continue;
-        }
-        if (模块行 != 已画模块行) {
-            画家.画模块(模块行, 行.data());
-            已画模块行 = 模块行;
-        }
-        文件.insert(文件.end(), 行.begin(), 行.end());
+    const auto 加行 = [&](const std::vector<uint8_t>& 一行, int64_t 次数) {
+        for (int64_t i = 0; i < 次数; ++i) 文件.insert(文件.end(), 一行.begin(), 一行.end());
+    };
+    // From the bottom: the quiet rows below the symbol, each module row (its pixel rows
+    // inside the picture), the quiet rows above.
+    const int64_t 高 = 布局.高, 上 = 布局.上边距, m = 布局.倍数;
+    const int64_t 符号底 = std::min(高, 上 + int64_t{布局.边长} * m);  // first row below the symbol
+    const int64_t 符号顶 = std::min(std::max<int64_t>(上, 0), 符号底);
+    加行(浅行, 高 - 符号底);
+    for (int32_t r = 布局.边长 - 1; r >= 0; --r) {
+        const int64_t 起 = std::max(上 + r * m, 符号顶), 止 = std::min(上 + (r + 1) * m, 符号底);
+        if (起 >= 止) continue;
+        画家.画模块(r, 行.data());
+        加行(行, 止 - 起);
     }
+    加行(浅行, 符号顶);
     return 文件;
 }
 

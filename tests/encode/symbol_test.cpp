@@ -176,6 +176,7 @@ TEST(渲染, 每个像素与其模块一致) {
         qr::按倍数布局(n, 30, 1),
         qr::按倍数布局(n, 200, 0),
         {n * 3 - 2, 40, n, 3, 2, 1},  // 宽, 高, 边长, 倍数, 左边距, 上边距: cut inside a module
+        {n * 3 + 9, n * 3 - 4, n, 3, 5, 1},  // cut at the bottom inside a module row
     };
     for (const qr::画面布局& 布局 : 表) {
         std::vector<uint8_t> 行(static_cast<size_t>(布局.宽) * 3);
@@ -188,6 +189,18 @@ TEST(渲染, 每个像素与其模块一致) {
                 ASSERT_TRUE(std::equal(应, 应 + 3, 行.begin() + 3 * x))
                     << 布局.宽 << "x" << 布局.高 << " scale " << 布局.倍数 << " at " << x << "," << y;
             }
+        }
+        // The BMP holds the same rows in black and white, bottom row first.
+        const std::vector<uint8_t> bmp = qr::生成BMP(s, 布局);
+        const auto 行长 = static_cast<size_t>(qr::BMP行字节数(布局.宽));
+        ASSERT_EQ(bmp.size(), 54 + 行长 * static_cast<size_t>(布局.高));
+        const uint8_t 黑[3] = {0, 0, 0}, 白[3] = {255, 255, 255};
+        for (int32_t y = 0; y < 布局.高; ++y) {
+            qr::画像素行(s, 布局, y, 黑, 白, 3, 行.data());
+            const auto 起 = bmp.begin() + 54 + static_cast<ptrdiff_t>(行长) * (布局.高 - 1 - y);
+            ASSERT_TRUE(std::equal(行.begin(), 行.end(), 起)) << "BMP row " << y;
+            ASSERT_TRUE(std::all_of(起 + static_cast<ptrdiff_t>(行.size()), 起 + static_cast<ptrdiff_t>(行长),
+                                    [](uint8_t b) { return b == 0; }));
         }
     }
 }
