@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "qr/model/frame.h"
 
@@ -66,8 +67,8 @@ void 填像素(uint8_t* 输出, int32_t 个数, const uint8_t* 像素, int32_t �
 namespace {
 
 // Draws rows with one dark and one light module made once: each module of a row is then one
-// copy of a fixed 64-byte block (a few plain stores) where a module is that small, or of
-// its own length otherwise.
+// copy of a fixed 16-, 32- or 64-byte block (one or two plain stores) where a module is that
+// small, or of its own length otherwise.
 class 行画家 {
 public:
     行画家(const 二维码符号& 符号, const 画面布局& 布局, const uint8_t* 深, const uint8_t* 浅, int32_t 像素宽)
@@ -109,9 +110,14 @@ public:
         int32_t 列 = 0;
         // A block's bytes past its module land where the next module goes, and never past
         // the last whole module.
-        if (模板长_ <= 块长)
-            for (; 列 < 整块 && x * k + 块长 <= 跨度尾; ++列, x += 布局_.倍数)
-                std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, 块长);
+        const auto 按块 = [&](auto 块) {
+            constexpr int64_t b = decltype(块)::value;
+            for (; 列 < 整块 && x * k + b <= 跨度尾; ++列, x += 布局_.倍数)
+                std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, b);
+        };
+        if (模板长_ <= 16) 按块(std::integral_constant<int64_t, 16>{});
+        else if (模板长_ <= 32) 按块(std::integral_constant<int64_t, 32>{});
+        else if (模板长_ <= 块长) 按块(std::integral_constant<int64_t, 块长>{});
         for (; 列 < 整块; ++列, x += 布局_.倍数) std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, 模板长_);
         if (整块 < 布局_.边长 && x < 布局_.宽) {
             填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
