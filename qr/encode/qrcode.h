@@ -32,14 +32,6 @@ std::vector<uint8_t> 创建二维码(const std::string& 内容,
 void 检查入口尺寸(int32_t 宽度, int32_t 高度);
 void 检查入口尺寸(int32_t 边长, int32_t 宽度, int32_t 高度);
 
-// Where a symbol of inW x inH modules lands in a picture of width x height pixels.
-struct 渲染布局 {
-    int32_t 输出宽度, 输出高度;  // outW, outH
-    int32_t 倍数;                // pixels per module
-    int32_t 左边距, 上边距;      // first pixel of the symbol
-};
-渲染布局 计算渲染布局(int32_t 符号宽度, int32_t 符号高度, int32_t 宽度, int32_t 高度);
-
 class 容错级别类;
 字节矩阵类 生成二维码矩阵(const std::string& 内容, const 容错级别类& 级别, int32_t 宽度, int32_t 高度);
 字节矩阵类 渲染矩阵(const 二维码类& 记录, int32_t 宽度, int32_t 高度);

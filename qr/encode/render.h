@@ -26,7 +26,15 @@ struct 画面布局 {
 
 // The entry's geometry for a requested picture size: the largest whole number of pixels
 // per module (at least 1) at which the symbol with a quiet zone of 默认静区 fits, centred;
-// an odd leftover pixel goes right or down.
+// an odd leftover pixel goes right or down. The scaled area is outW × outH, at least the
+// symbol with its quiet zone, so a picture smaller than that shows the symbol cut.
+struct 渲染布局 {
+    int32_t 输出宽度, 输出高度;  // outW, outH
+    int32_t 倍数;                // pixels per module
+    int32_t 左边距, 上边距;      // first pixel of the symbol
+};
+渲染布局 计算渲染布局(int32_t 符号宽度, int32_t 符号高度, int32_t 宽度, int32_t 高度);
+// The same for a square symbol, as the renderer's layout of a 宽 × 高 picture.
 画面布局 按尺寸布局(int32_t 边长, int32_t 宽, int32_t 高);
 // A picture sized to the symbol: 倍数 pixels per module (>= 1), 静区 light modules on
 // each side (>= 0). Throws 模块异常 (使用错误) for other values or a side over 2^31 pixels.
