@@ -11,7 +11,6 @@ namespace qr {
 
 namespace {
 
-constexpr int32_t QR本原多项式 = 0x011D;
 // The most error-correction codewords one QR block carries.
 constexpr int32_t 共享生成最高次数 = 30;
 
@@ -41,8 +40,7 @@ struct 共享生成表 {
 
 const 共享生成表& 取共享生成表() {
     static const 共享生成表 表 = [] {
-        GF256 域;
-        域.置本原多项式(QR本原多项式);
+        const GF256& 域 = 取固定表集().域;
         共享生成表 结果{域.取标识(), {{}}};
         多项式类 g;
         g.构造多项式(域, {1});
@@ -136,9 +134,7 @@ const 反馈乘积表& 取反馈乘积表(int32_t n) {
     static std::array<std::unique_ptr<const 反馈乘积表>, 共享生成最高次数 + 1> 表集;
     const auto d = static_cast<size_t>(n);
     std::call_once(已建[d], [&] {
-        GF256 域;
-        域.置本原多项式(QR本原多项式);
-        const GF256::域表& 表 = *域.取表();
+        const GF256::域表& 表 = *取固定表集().域.取表();
         const std::vector<int32_t>& 生成 = 取共享生成表().对数[d];
         auto t = std::make_unique<反馈乘积表>();
         for (int32_t f = 1; f < 256; ++f) {

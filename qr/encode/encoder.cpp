@@ -1,7 +1,6 @@
 #include "qr/encode/encoder.h"
 
 #include <algorithm>
-#include <array>
 
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/mask.h"
@@ -23,14 +22,12 @@ constexpr const char* 字母数字表文本 =
 // The extra bytes the version choice keeps free beyond the data bits.
 constexpr int32_t 版本余量 = 3;
 
-// The same values as numbers, for the mode choice of the library's own callers.
-constexpr std::array<int8_t, 96> 字母数字值 = [] {
-    std::array<int8_t, 96> 值{};
-    for (auto& v : 值) v = -1;
-    constexpr std::string_view 字符 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
-    for (size_t i = 0; i < 字符.size(); ++i) 值[static_cast<uint8_t>(字符[i])] = static_cast<int8_t>(i);
-    return 值;
-}();
+// Parsed once: an encoder is made for every call of the entry, and the mode choice asks
+// it for every byte.
+const std::vector<int32_t>& 解析后的字母数字表() {
+    static const std::vector<int32_t> 表 = 文本到整数数组(字母数字表文本, ",").整数组;
+    return 表;
+}
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when none starts there.
 size_t UTF8序列长度(std::string_view s, size_t i) {
@@ -93,24 +90,17 @@ int32_t 最多数据字节数(纠错等级 等级) {
 
 数据模式 选择数据模式(std::string_view 内容) {
     // Bytes are enough: every byte of a multi-byte character is outside the alphanumeric set.
+    const std::vector<int32_t>& 值 = 解析后的字母数字表();
     bool 有非数字 = false;
     for (const char c : 内容) {
         const auto 码 = static_cast<uint8_t>(c);
         if (码 >= '0' && 码 <= '9') continue;
-        if (码 >= 字母数字值.size() || 字母数字值[码] < 0) return 数据模式::字节;
+        if (码 >= 值.size() || 值[码] < 0) return 数据模式::字节;
         有非数字 = true;
     }
     if (内容.empty()) return 数据模式::字节;
     return 有非数字 ? 数据模式::字母数字 : 数据模式::数字;
 }
-
-namespace {
-// Parsed once: an encoder is made for every call of the entry.
-const std::vector<int32_t>& 解析后的字母数字表() {
-    static const std::vector<int32_t> 表 = 文本到整数数组(字母数字表文本, ",").整数组;
-    return 表;
-}
-}  // namespace
 
 编码类::编码类() : 类名("编码类"), 字母数字表(解析后的字母数字表()) {}
 
@@ -132,12 +122,7 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
     位向量类 数据位, 头部位, 最终位;
     位向量子类 连接器;
 
-    // Even digits take more than three bits each, so no version holds a content of more
-    // than three bytes per codeword of version 40. Such a content gets 初始化二维码's
-    // report before its bits are counted: from 2^28 bytes on the 32-bit bit count wraps
-    // round and the content came out as a small symbol.
-    if (内容.size() > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
-        报告("初始化二维码", "", 异常类别::内容过长);
+    检查长度上限(内容.size());
     const 模式类 模式 = 选择模式(内容);
     追加数据字节(内容, 模式, 数据位);
     初始化二维码(数据位.取字节数(), 级别, 模式, 记录);
@@ -152,6 +137,21 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
     结束数据位(记录.取数据字节数(), 头部位);
     交错容错字节(头部位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
     return 最终位;
+}
+
+void 编码类::检查长度上限(size_t 字节数) const {
+    // Even digits take more than three bits each, so no version holds a content of more
+    // than three bytes per codeword of version 40. Such a content gets 初始化二维码's
+    // report before its bits are counted: from 2^28 bytes on the 32-bit bit count wraps
+    // round and the content came out as a small symbol.
+    if (字节数 > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
+        报告("初始化二维码", "", 异常类别::内容过长);
+}
+
+void 编码类::检查UTF8(std::string_view 内容) const {
+    // Byte mode carries the content's own UTF-8 bytes; bytes that are no UTF-8 text would
+    // otherwise be encoded as something no reader can show as the content.
+    if (!是有效UTF8(内容)) 报告("追加八位字节", "内容不是有效的UTF-8文本", 异常类别::非UTF8文本);
 }
 
 void 编码类::初始化二维码(int32_t 输入字节数, const 容错级别类& 级别, const 模式类& 模式, 二维码类& 记录) const {
@@ -218,21 +218,21 @@ void 编码类::追加字母数字字节(const std::string& 内容, 位向量类
 }
 
 void 编码类::追加八位字节(const std::string& 内容, 位向量类& 位) const {
-    // Byte mode carries the content's own UTF-8 bytes; bytes that are no UTF-8 text would
-    // otherwise be encoded as something no reader can show as the content.
-    if (!是有效UTF8(内容)) 报告("追加八位字节", "内容不是有效的UTF-8文本", 异常类别::非UTF8文本);
+    检查UTF8(内容);
     for (const char c : 内容) 位.追加数值位(static_cast<uint8_t>(c), 8);
 }
 
-模式类 编码类::选择模式(const std::string& 内容) const {
-    const 模式组类& 模式 = 取固定表集().模式;
-    switch (选择数据模式(内容)) {
-        case 数据模式::数字: return 模式.数字;
-        case 数据模式::字母数字: return 模式.字母数字;
+const 模式类& 取模式对象(数据模式 模式) {
+    const 模式组类& 组 = 取固定表集().模式;
+    switch (模式) {
+        case 数据模式::数字: return 组.数字;
+        case 数据模式::字母数字: return 组.字母数字;
         case 数据模式::字节: break;
     }
-    return 模式.字节;
+    return 组.字节;
 }
+
+模式类 编码类::选择模式(const std::string& 内容) const { return 取模式对象(选择数据模式(内容)); }
 
 int32_t 编码类::取字母数字编码(int32_t 码) const {
     if (码 < 0 || 码 >= static_cast<int32_t>(字母数字表.size())) return -1;

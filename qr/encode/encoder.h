@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qr/encode/symbol.h"
 #include "qr/model/bit_vector.h"
 #include "qr/model/byte_matrix.h"
 #include "qr/model/qr_code.h"
@@ -20,6 +21,8 @@ struct 字符片段 {
 };
 std::vector<字符片段> 取字符数组(std::string_view 文本);
 bool 是有效UTF8(std::string_view 文本);
+// The module's mode object of a data mode, from the fixed tables.
+const 模式类& 取模式对象(数据模式 模式);
 
 class 编码类 {
 public:
@@ -43,6 +46,12 @@ public:
     std::vector<uint8_t> 生成容错字节(const std::vector<uint8_t>& 数据, int32_t 容错字节数) const;
     int32_t 计算掩码惩罚(const 字节矩阵类& 矩阵) const;
     int32_t 选择掩码图案(const 位向量类& 位, const 容错级别类& 级别, int32_t 版本号, 字节矩阵类& 矩阵) const;
+
+    // The checks every encode of a content makes before counting its bits: no version holds
+    // more than three bytes per codeword of version 40 (内容过长), and byte-mode text must
+    // be UTF-8 (非UTF8文本); each reports as the step it guards.
+    void 检查长度上限(size_t 字节数) const;
+    void 检查UTF8(std::string_view 内容) const;
 
     // 编码 up to the interleaved codewords: fills the record's level, mode and counts and
     // returns the final bits, for callers that choose the mask their own way.

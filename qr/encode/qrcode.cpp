@@ -45,14 +45,8 @@ namespace {
 
 // The entry keeps the specified record: the last symbol made stays in 当前二维码.
 void 存入记录(const 二维码符号& 符号, 二维码类& 记录) {
-    const 固定表集& 表 = 取固定表集();
-    const 模式组类& 模式 = 表.模式;
-    switch (符号.取模式()) {
-        case 数据模式::数字: 记录.置模式(模式.数字); break;
-        case 数据模式::字母数字: 记录.置模式(模式.字母数字); break;
-        case 数据模式::字节: 记录.置模式(模式.字节); break;
-    }
-    记录.置容错级别(表.级别.列表[static_cast<size_t>(符号.取等级()) - 1]);
+    记录.置模式(取模式对象(符号.取模式()));
+    记录.置容错级别(取固定表集().级别.列表[static_cast<size_t>(符号.取等级()) - 1]);
     记录.置版本号(符号.取版本号());
     记录.置总字节数(符号.取总码字数());
     记录.置数据字节数(符号.取数据码字数());

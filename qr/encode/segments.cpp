@@ -12,16 +12,6 @@ namespace qr {
 
 namespace {
 
-const 模式类& 模式对象(数据模式 模式) {
-    const 模式组类& 组 = 取固定表集().模式;
-    switch (模式) {
-        case 数据模式::数字: return 组.数字;
-        case 数据模式::字母数字: return 组.字母数字;
-        case 数据模式::字节: break;
-    }
-    return 组.字节;
-}
-
 // The states of an open segment: numeric with its digit count modulo 3, alphanumeric with
 // its character count modulo 2, byte. A state's bits so far are exact, so the search
 // finds the true minimum and not one of rounded estimates.
@@ -52,7 +42,7 @@ bool 可用(数据模式 模式, uint8_t 字节) {
 int32_t 取版本组(int32_t 版本号) { return 版本号 <= 9 ? 0 : 版本号 <= 26 ? 1 : 2; }
 
 int32_t 取计数位宽(数据模式 模式, int32_t 版本组) {
-    return 模式对象(模式).取计数位数表()[static_cast<size_t>(版本组)];
+    return 取模式对象(模式).取计数位数表()[static_cast<size_t>(版本组)];
 }
 
 std::vector<段范围> 计算最优分段(std::string_view 内容, int32_t 版本组) {
@@ -129,7 +119,7 @@ void 追加分段(std::string_view 内容, const std::vector<段范围>& 段, in
         if (d.长度 >= (size_t{1} << 位宽)) 抛出异常({"编码类", "追加长度信息", "要添加信息过多"});
         位.追加数值位(static_cast<int32_t>(d.模式), 4);
         位.追加数值位(static_cast<int32_t>(d.长度), 位宽);
-        编码器.追加数据字节(片, 模式对象(d.模式), 位);
+        编码器.追加数据字节(片, 取模式对象(d.模式), 位);
     }
 }
 

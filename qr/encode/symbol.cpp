@@ -85,11 +85,7 @@ struct 选定 {
         // The margin of 3 bytes covers the first segment's header, as for one segment.
         const int64_t 首头 = 4 + 取计数位宽(结果.段.front().模式, 组);
         const auto 字节数 = static_cast<int32_t>((位数 - 首头 + 7) / 8);
-        const 模式组类& 模式 = 取固定表集().模式;
-        const 模式类& 首模式 = 结果.段.front().模式 == 数据模式::数字     ? 模式.数字
-                               : 结果.段.front().模式 == 数据模式::字母数字 ? 模式.字母数字
-                                                                            : 模式.字节;
-        编码器.初始化二维码(字节数, 级别, 首模式, 记录);
+        编码器.初始化二维码(字节数, 级别, 取模式对象(结果.段.front().模式), 记录);
         // Wider count fields only add bits, so a version below this group cannot fit.
         if (组 == 2 || 取版本组(记录.取版本号()) <= 组) return 结果;
     }
@@ -97,10 +93,8 @@ struct 选定 {
 
 二维码符号 按选项生成(std::string_view 内容, 纠错等级 等级, const 容错级别类& 级别, const 编码选项& 选项) {
     const 编码类 编码器;
-    if (内容.size() > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
-        抛出异常({"编码类", "初始化二维码", ""}, 异常类别::内容过长);
-    if (查找无效UTF8(内容) != 有效UTF8)
-        抛出异常({"编码类", "追加八位字节", "内容不是有效的UTF-8文本"}, 异常类别::非UTF8文本);
+    编码器.检查长度上限(内容.size());
+    编码器.检查UTF8(内容);
     二维码类 记录;
     选定 结果 = 选择版本(内容, 级别, 选项, 选项.分段优化, 记录);
     if (选项.分段优化) {
