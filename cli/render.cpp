@@ -54,7 +54,7 @@ std::string 填充(颜色 c) {
 // given (the viewer scales and centres), else --scale pixels per module. Its size grows
 // with the module count only.
 void 写SVG(输出端& 端, const qr::二维码符号& 符号, const 选项& 选) {
-    const int32_t 边距 = 选.宽度 ? qr::默认静区 : 选.边距;
+    const int32_t 边距 = SVG边距(选);
     const int64_t 外边 = 符号.取边长() + 2 * int64_t{边距};
     const int64_t 宽 = 选.宽度 ? 请求宽(选) : 外边 * 选.缩放, 高 = 选.宽度 ? 请求高(选) : 外边 * 选.缩放;
     const std::string S = std::to_string(外边);
@@ -115,6 +115,8 @@ bool 是像素格式(输出格式 格式) { return 格式 == 输出格式::bmp |
 
 int32_t 请求宽(const 选项& 选) { return 选.宽度.value_or(0) > 0 ? *选.宽度 : 默认尺寸; }
 int32_t 请求高(const 选项& 选) { return 选.高度.value_or(0) > 0 ? *选.高度 : 默认尺寸; }
+
+int32_t SVG边距(const 选项& 选) { return 选.宽度 ? qr::默认静区 : 选.边距; }
 
 qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项& 选) {
     if (选.宽度) return qr::按尺寸布局(符号.取边长(), 请求宽(选), 请求高(选));

@@ -30,6 +30,9 @@ int32_t 请求高(const 选项& 选);
 // pixels per module with --margin modules of quiet zone. Throws 模块异常 (图片过大).
 qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项& 选);
 
+// The quiet zone an SVG draws, in modules: the module's with -s, else --margin.
+int32_t SVG边距(const 选项& 选);
+
 // Writes the whole file of the format. Throws 文件错误.
 void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 

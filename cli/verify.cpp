@@ -67,7 +67,7 @@ struct 灰度画面 {
         画.深 = 灰度(选.深色), 画.浅 = 灰度(选.浅色);
     } else if (格式 == 输出格式::svg) {
         // The SVG at the whole number of pixels a module its width and height give.
-        const int32_t 边距 = std::min(选.宽度 ? qr::默认静区 : 选.边距, 最宽静区);
+        const int32_t 边距 = std::min(SVG边距(选), 最宽静区);
         const int32_t 外边 = n + 2 * 边距;
         const int32_t 倍数 =
             选.宽度 ? std::max(1, std::min(请求宽(选), 请求高(选)) / 外边) : 选.缩放;
