@@ -78,8 +78,8 @@ public:
         : 符号_(符号), 布局_(布局), 深_(深), 浅_(浅), k_(像素宽),
           模板长_(static_cast<size_t>(布局.倍数) * static_cast<size_t>(像素宽)) {
         if (模板长_ > 模板上限) return;
-        填像素(深模板_, 布局.倍数, 深, 像素宽);
-        填像素(浅模板_, 布局.倍数, 浅, 像素宽);
+        填像素(模板_[0], 布局.倍数, 浅, 像素宽);
+        填像素(模板_[1], 布局.倍数, 深, 像素宽);
     }
 
     void 画整行(int32_t y, uint8_t* 输出) const {
@@ -115,13 +115,20 @@ public:
         // the last whole module.
         const auto 按块 = [&](auto 块) {
             constexpr int64_t b = decltype(块)::value;
-            for (; 列 < 整块 && x * k + b <= 跨度尾; ++列, x += 布局_.倍数)
-                std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, b);
+            // The step and the last column are worked out before the loop: as far as the
+            // compiler knows, the stores through 输出 may change the layout, and it would
+            // reload it on every module.
+            const int64_t 步 = int64_t{布局_.倍数} * k;
+            const int64_t 可画 = 跨度尾 - b - x * k;
+            const int32_t 止列 = 可画 < 0 ? 列 : static_cast<int32_t>(std::min<int64_t>(整块, 列 + 可画 / 步 + 1));
+            uint8_t* p = 输出 + x * k;
+            for (; 列 < 止列; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], b);
+            x = static_cast<int32_t>((p - 输出) / k);
         };
         if (模板长_ <= 16) 按块(std::integral_constant<int64_t, 16>{});
         else if (模板长_ <= 32) 按块(std::integral_constant<int64_t, 32>{});
         else if (模板长_ <= 块长) 按块(std::integral_constant<int64_t, 块长>{});
-        for (; 列 < 整块; ++列, x += 布局_.倍数) std::memcpy(输出 + x * k, 模块[列] ? 深模板_ : 浅模板_, 模板长_);
+        for (; 列 < 整块; ++列, x += 布局_.倍数) std::memcpy(输出 + x * k, 模板_[模块[列] != 0], 模板长_);
         if (整块 < 布局_.边长 && x < 布局_.宽) {
             填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
             x = 布局_.宽;
@@ -137,7 +144,9 @@ private:
     const uint8_t *深_, *浅_;
     int32_t k_;
     size_t 模板长_;
-    uint8_t 深模板_[模板上限 + 块长] = {}, 浅模板_[模板上限 + 块长] = {};
+    // [0] a light module, [1] a dark one: the module's value picks its template by index,
+    // not by a branch, which mispredicts on a symbol's near-random modules.
+    uint8_t 模板_[2][模板上限 + 块长] = {};
 };
 
 }  // namespace
@@ -189,34 +198,41 @@ std::array<uint8_t, 54> BMP文件头(int32_t 宽, int32_t 高) {
 std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局& 布局) {
     static constexpr uint8_t 黑[3] = {0, 0, 0}, 白[3] = {0xFF, 0xFF, 0xFF};
     const auto 行长 = static_cast<size_t>(BMP行字节数(布局.宽));
-    // The file is appended row by row, never zero-filled first: each byte is written once.
+    const size_t 像素字节 = static_cast<size_t>(布局.宽) * 3;
+    // The file is appended, never zero-filled first: each byte is written once.
     std::vector<uint8_t> 文件;
     文件.reserve(static_cast<size_t>(BMP文件字节数(布局.宽, 布局.高)));
     const auto 头 = BMP文件头(布局.宽, 布局.高);
     文件.insert(文件.end(), 头.begin(), 头.end());
-    // Rows are stored bottom row first; the padding at each row's end stays 0. Rows of the
-    // quiet zone are one light row; a module row is drawn once into a row whose margins
-    // are already light, and its other pixel rows are the same bytes.
-    const 行画家 画家(符号, 布局, 黑, 白, 3);
-    std::vector<uint8_t> 浅行(行长, 0), 行(行长, 0);
-    填像素(浅行.data(), 布局.宽, 白, 3);
-    行 = 浅行;
-    const auto 加行 = [&](const std::vector<uint8_t>& 一行, int64_t 次数) {
-        for (int64_t i = 0; i < 次数; ++i) 文件.insert(文件.end(), 一行.begin(), 一行.end());
+    // Rows are stored bottom row first; the padding at each row's end is 0. Quiet rows are
+    // all white, one byte value, so a run of them is appended as one fill (the fastest way
+    // to append) with the padding put back.
+    const auto 加浅行 = [&](int64_t 行数) {
+        if (行数 <= 0) return;
+        const size_t 起 = 文件.size();
+        文件.insert(文件.end(), static_cast<size_t>(行数) * 行长, 0xFF);
+        if (行长 == 像素字节) return;
+        for (auto 行 = 文件.begin() + static_cast<ptrdiff_t>(起); 行 != 文件.end(); 行 += static_cast<ptrdiff_t>(行长))
+            std::fill(行 + static_cast<ptrdiff_t>(像素字节), 行 + static_cast<ptrdiff_t>(行长), 0);
     };
+    // A module row is drawn once into a row whose margins are already light, and its
+    // other pixel rows are the same bytes.
+    const 行画家 画家(符号, 布局, 黑, 白, 3);
+    std::vector<uint8_t> 行(行长, 0);
+    填像素(行.data(), 布局.宽, 白, 3);
     // From the bottom: the quiet rows below the symbol, each module row (its pixel rows
     // inside the picture), the quiet rows above.
     const int64_t 高 = 布局.高, 上 = 布局.上边距, m = 布局.倍数;
     const int64_t 符号底 = std::min(高, 上 + int64_t{布局.边长} * m);  // first row below the symbol
     const int64_t 符号顶 = std::min(std::max<int64_t>(上, 0), 符号底);
-    加行(浅行, 高 - 符号底);
+    加浅行(高 - 符号底);
     for (int32_t r = 布局.边长 - 1; r >= 0; --r) {
         const int64_t 起 = std::max(上 + r * m, 符号顶), 止 = std::min(上 + (r + 1) * m, 符号底);
         if (起 >= 止) continue;
         画家.画模块(r, 行.data());
-        加行(行, 止 - 起);
+        for (int64_t i = 起; i < 止; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
     }
-    加行(浅行, 符号顶);
+    加浅行(符号顶);
     return 文件;
 }
 
