@@ -78,9 +78,10 @@ struct 矩阵集 {
 // "10,-2,x" -> 10, -2, 0: each piece is read like atoi (blanks, sign, digits).
 数组集 文本到整数数组(std::string_view 文本, std::string_view 分隔符);
 
-// Logical right shift of the value's 32-bit pattern, counts 0..31.
+// Logical right shift of the value's 32-bit pattern by 0..31 places. Other counts are
+// taken modulo 32, as the processor's shift does, instead of being undefined.
 constexpr int32_t 无符号右移(int32_t 值, int32_t 位数) {
-    return static_cast<int32_t>(static_cast<uint32_t>(值) >> 位数);
+    return static_cast<int32_t>(static_cast<uint32_t>(值) >> (static_cast<uint32_t>(位数) & 31u));
 }
 
 }  // namespace qr

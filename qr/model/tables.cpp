@@ -69,6 +69,8 @@ const 容错块组类& 版本类::块组(int32_t 序号) const {
 namespace 固定表 {
 
 std::vector<int32_t> 方位调整坐标列表(int32_t 版本) {
+    if (版本 < 1 || 版本 > 40)
+        抛出异常({"固定表", "方位调整坐标列表", "版本号不在1到40之间。当前版本号：" + std::to_string(版本)});
     const auto& 中心 = 标准表::方位调整坐标表[static_cast<size_t>(版本 - 1)];
     return std::vector<int32_t>(中心.begin(), 中心.begin() + 标准表::对齐中心数(版本));
 }

@@ -91,7 +91,8 @@ private:
 };
 
 namespace 固定表 {
-// The alignment centres of version 1..40 as numbers; empty for version 1.
+// The alignment centres of version 1..40 as numbers; empty for version 1. Throws
+// 模块异常 (使用错误) for another version.
 std::vector<int32_t> 方位调整坐标列表(int32_t 版本);
 }  // namespace 固定表
 

@@ -60,4 +60,13 @@ TEST(无符号右移, 负数移入零) {
     EXPECT_EQ(qr::无符号右移(INT32_MIN, 31), 1);
 }
 
+// Counts outside 0..31 were undefined behaviour (the sanitizer build reports it); they now
+// wrap modulo 32.
+TEST(无符号右移, 其他位数按32取模) {
+    EXPECT_EQ(qr::无符号右移(-1, 32), -1);
+    EXPECT_EQ(qr::无符号右移(-1, 33), 2147483647);
+    EXPECT_EQ(qr::无符号右移(INT32_MIN, -1), 1);
+    EXPECT_EQ(qr::无符号右移(12, 64 + 2), 3);
+}
+
 }  // namespace

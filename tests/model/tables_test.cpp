@@ -183,6 +183,10 @@ TEST_F(固定表, 按维长度查版本与错误报告) {
                        "维长度不为4的位数加1。当前维数：-3"));
     for (int32_t 坏 : {0, 41})
         EXPECT_TRUE(报告为([&] { 码.取版本_通过版本号(坏); }, "二维码类", 号方法, 号信息 + std::to_string(坏)));
+    // The public table helper read outside its table for such versions.
+    for (int32_t 坏 : {0, 41, -7})
+        EXPECT_TRUE(报告为([&] { qr::固定表::方位调整坐标列表(坏); }, "固定表", "方位调整坐标列表",
+                           "版本号不在1到40之间。当前版本号：" + std::to_string(坏)));
 }
 
 TEST_F(固定表, 版本副本独立) {
