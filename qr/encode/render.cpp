@@ -71,15 +71,24 @@ namespace {
 
 // Draws rows with one dark and one light module made once: each module of a row is then one
 // copy of a fixed 16-, 32- or 64-byte block (one or two plain stores) where a module is that
-// small, or of its own length otherwise.
+// small, or of its own length otherwise. Where the blocks go is the same for every row, so it
+// is worked out once, here, and not per row.
 class 行画家 {
 public:
     行画家(const 二维码符号& 符号, const 画面布局& 布局, const uint8_t* 深, const uint8_t* 浅, int32_t 像素宽)
         : 符号_(符号), 布局_(布局), 深_(深), 浅_(浅), k_(像素宽),
-          模板长_(static_cast<size_t>(布局.倍数) * static_cast<size_t>(像素宽)) {
+          模板长_(static_cast<size_t>(布局.倍数) * static_cast<size_t>(像素宽)),
+          起_(std::min(布局.左边距, 布局.宽)) {
         if (模板长_ > 模板上限) return;
         填像素(模板_[0], 布局.倍数, 浅, 像素宽);
         填像素(模板_[1], 布局.倍数, 深, 像素宽);
+        整块_ = std::min(布局.边长, (布局.宽 - 起_) / 布局.倍数);
+        步_ = int64_t{布局.倍数} * k_;
+        块长_ = 模板长_ <= 16 ? 16 : 模板长_ <= 32 ? 32 : 模板长_ <= 最大块 ? 最大块 : 0;
+        // A block's bytes past its module land where the next module goes, and never past
+        // the last whole module.
+        const int64_t 可画 = 整块_ * 步_ - 块长_;
+        块列数_ = 块长_ == 0 || 可画 < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(整块_, 可画 / 步_ + 1));
     }
 
     void 画整行(int32_t y, uint8_t* 输出) const {
@@ -88,8 +97,7 @@ public:
             填像素(输出, 布局_.宽, 浅_, k_);
             return;
         }
-        const int32_t 起 = std::min(布局_.左边距, 布局_.宽);
-        填像素(输出, 起, 浅_, k_);
+        填像素(输出, 起_, 浅_, k_);
         const int32_t 止 = 画模块(行, 输出);
         填像素(输出 + 止 * k_, 布局_.宽 - 止, 浅_, k_);
     }
@@ -99,7 +107,7 @@ public:
     int32_t 画模块(int32_t 行, uint8_t* 输出) const {
         const uint8_t* 模块 = 符号_.取模块().data() + static_cast<size_t>(行) * static_cast<size_t>(符号_.取边长());
         const auto k = static_cast<ptrdiff_t>(k_);
-        int32_t x = std::min(布局_.左边距, 布局_.宽);
+        int32_t x = 起_;
         if (模板长_ > 模板上限) {
             for (int32_t 列 = 0; 列 < 布局_.边长 && x < 布局_.宽; ++列) {
                 const int32_t n = std::min(布局_.倍数, 布局_.宽 - x);
@@ -108,27 +116,23 @@ public:
             }
             return x;
         }
-        const int32_t 整块 = std::min(布局_.边长, (布局_.宽 - x) / 布局_.倍数);
-        const int64_t 跨度尾 = (int64_t{x} + int64_t{整块} * 布局_.倍数) * k;
+        // Locals: as far as the compiler knows, the stores through 输出 may change the
+        // painter's members, and it would reload them on every module.
+        const int64_t 步 = 步_;
+        const int32_t 整块 = 整块_;
+        uint8_t* p = 输出 + x * k;
         int32_t 列 = 0;
-        // A block's bytes past its module land where the next module goes, and never past
-        // the last whole module.
         const auto 按块 = [&](auto 块) {
-            constexpr int64_t b = decltype(块)::value;
-            // The step and the last column are worked out before the loop: as far as the
-            // compiler knows, the stores through 输出 may change the layout, and it would
-            // reload it on every module.
-            const int64_t 步 = int64_t{布局_.倍数} * k;
-            const int64_t 可画 = 跨度尾 - b - x * k;
-            const int32_t 止列 = 可画 < 0 ? 列 : static_cast<int32_t>(std::min<int64_t>(整块, 列 + 可画 / 步 + 1));
-            uint8_t* p = 输出 + x * k;
-            for (; 列 < 止列; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], b);
-            x = static_cast<int32_t>((p - 输出) / k);
+            for (const int32_t 止列 = 块列数_; 列 < 止列; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], 块);
         };
-        if (模板长_ <= 16) 按块(std::integral_constant<int64_t, 16>{});
-        else if (模板长_ <= 32) 按块(std::integral_constant<int64_t, 32>{});
-        else if (模板长_ <= 块长) 按块(std::integral_constant<int64_t, 块长>{});
-        for (; 列 < 整块; ++列, x += 布局_.倍数) std::memcpy(输出 + x * k, 模板_[模块[列] != 0], 模板长_);
+        switch (块长_) {
+            case 16: 按块(std::integral_constant<size_t, 16>{}); break;
+            case 32: 按块(std::integral_constant<size_t, 32>{}); break;
+            case 最大块: 按块(std::integral_constant<size_t, 最大块>{}); break;
+            default: break;
+        }
+        for (; 列 < 整块; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], 模板长_);
+        x += 整块 * 布局_.倍数;
         if (整块 < 布局_.边长 && x < 布局_.宽) {
             填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
             x = 布局_.宽;
@@ -138,15 +142,20 @@ public:
 
 private:
     static constexpr size_t 模板上限 = 512;
-    static constexpr int64_t 块长 = 64;
+    static constexpr size_t 最大块 = 64;
     const 二维码符号& 符号_;
     const 画面布局& 布局_;
     const uint8_t *深_, *浅_;
     int32_t k_;
     size_t 模板长_;
+    int32_t 起_;              // the symbol's first pixel in a row
+    int32_t 整块_ = 0;        // modules drawn whole; a module cut by the right edge follows
+    int64_t 步_ = 0;          // bytes from one module to the next
+    size_t 块长_ = 0;         // the fixed block copied per module, 0 for none
+    int32_t 块列数_ = 0;      // modules drawn with that block; the rest of the whole ones at their length
     // [0] a light module, [1] a dark one: the module's value picks its template by index,
     // not by a branch, which mispredicts on a symbol's near-random modules.
-    uint8_t 模板_[2][模板上限 + 块长] = {};
+    uint8_t 模板_[2][模板上限 + 最大块] = {};
 };
 
 }  // namespace
