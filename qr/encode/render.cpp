@@ -160,12 +160,34 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The renderer reads the symbol's modules and writes the caller's rows where the layout
+// says, so a layout for another symbol, or with margins before the picture, would read or
+// write outside them.
+void 检查布局(const 二维码符号& 符号, const 画面布局& 布局, const char* 方法) {
+    const bool 可用 = 布局.宽 > 0 && 布局.高 > 0 && 布局.边长 == 符号.取边长() && 布局.倍数 >= 1 &&
+                      布局.左边距 >= 0 && 布局.上边距 >= 0 &&
+                      int64_t{布局.边长} * 布局.倍数 + std::max(布局.左边距, 布局.上边距) <= INT32_MAX;
+    if (可用) return;
+    const auto 数 = [](int32_t v) { return std::to_string(v); };
+    抛出异常({"二维码模块", 方法,
+              "画面布局无效：宽" + 数(布局.宽) + "，高" + 数(布局.高) + "，边长" + 数(布局.边长) + "（符号边长" +
+                  数(符号.取边长()) + "），倍数" + 数(布局.倍数) + "，左边距" + 数(布局.左边距) + "，上边距" +
+                  数(布局.上边距)});
+}
+
+}  // namespace
+
 void 画像素行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, const uint8_t* 深, const uint8_t* 浅,
               int32_t 像素宽, uint8_t* 输出) {
+    检查布局(符号, 布局, "画像素行");
+    if (像素宽 < 1) 抛出异常({"二维码模块", "画像素行", "像素宽度无效，当前值为：" + std::to_string(像素宽)});
     行画家(符号, 布局, 深, 浅, 像素宽).画整行(y, 输出);
 }
 
 void 画位行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, uint8_t* 输出) {
+    检查布局(符号, 布局, "画位行");
     const auto 字节数 = static_cast<size_t>((int64_t{布局.宽} + 7) / 8);
     std::memset(输出, 0, 字节数);
     const int32_t 行 = 取模块行(布局, y);
@@ -205,6 +227,8 @@ std::array<uint8_t, 54> BMP文件头(int32_t 宽, int32_t 高) {
 }
 
 std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局& 布局) {
+    检查布局(符号, 布局, "生成BMP");
+    if (!BMP尺寸可用(布局.宽, 布局.高)) 抛出异常({"二维码模块", "生成BMP", "图片尺寸过大"}, 异常类别::图片过大);
     static constexpr uint8_t 黑[3] = {0, 0, 0}, 白[3] = {0xFF, 0xFF, 0xFF};
     const auto 行长 = static_cast<size_t>(BMP行字节数(布局.宽));
     const size_t 像素字节 = static_cast<size_t>(布局.宽) * 3;

@@ -17,6 +17,9 @@ inline constexpr int32_t 默认静区 = 2;
 // Where a symbol of 边长 modules lands in a picture of 宽 × 高 pixels: 倍数 pixels per
 // module, its top-left module's first pixel at (左边距, 上边距). Pixels outside the symbol
 // are light. The symbol may reach past the picture's right and bottom edges (it is cut).
+// The drawing calls below take a layout whose 边长 is the symbol's side, with 宽, 高 and
+// 倍数 at least 1, margins at least 0 and the symbol's far edge within 2^31 pixels; they
+// throw 模块异常 (使用错误) for any other.
 struct 画面布局 {
     int32_t 宽 = 0, 高 = 0;
     int32_t 边长 = 0;
@@ -37,11 +40,12 @@ struct 渲染布局 {
 // The same for a square symbol, as the renderer's layout of a 宽 × 高 picture.
 画面布局 按尺寸布局(int32_t 边长, int32_t 宽, int32_t 高);
 // A picture sized to the symbol: 倍数 pixels per module (>= 1), 静区 light modules on
-// each side (>= 0). Throws 模块异常 (使用错误) for other values or a side over 2^31 pixels.
+// each side (>= 0). Throws 模块异常: 使用错误 for other values, 图片过大 for a side over
+// 2^31 pixels.
 画面布局 按倍数布局(int32_t 边长, int32_t 倍数, int32_t 静区);
 
 // Writes pixel row y (0 = top, < 布局.高) into 输出: 布局.宽 pixels, each a copy of the
-// 像素宽 bytes at 深 or 浅 (1 for grey or a palette index, 3 for RGB/BGR, 4 for RGBA).
+// 像素宽 (>= 1) bytes at 深 or 浅 (1 for grey or a palette index, 3 for RGB/BGR, 4 for RGBA).
 void 画像素行(const 二维码符号& 符号, const 画面布局& 布局, int32_t y, const uint8_t* 深, const uint8_t* 浅,
               int32_t 像素宽, uint8_t* 输出);
 // The same row at one bit per pixel, most significant bit first, 1 for dark; the last
@@ -57,7 +61,8 @@ int64_t BMP文件字节数(int32_t 宽, int32_t 高);
 // True when a 宽 × 高 BMP fits in its own 32-bit size fields.
 bool BMP尺寸可用(int32_t 宽, int32_t 高);
 std::array<uint8_t, 54> BMP文件头(int32_t 宽, int32_t 高);
-// The whole file, black modules on white.
+// The whole file, black modules on white. Throws 模块异常 (图片过大) for a picture the
+// BMP's 32-bit size fields cannot hold.
 std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局& 布局);
 
 }  // namespace qr

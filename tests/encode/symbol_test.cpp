@@ -11,11 +11,13 @@
 #include "qr/encode/qrcode.h"
 #include "qr/model/bit_vector.h"
 #include "tests/encode/golden_corpus.h"
+#include "tests/support/expect_report.h"
 
 namespace {
 
 using qr::异常类别;
 using qr::纠错等级;
+using testsupport::报告为;
 
 TEST(符号值, 与入口记录的版本掩码模式计数和矩阵一致) {
     qr::模块守护 模块;
@@ -158,6 +160,41 @@ TEST(渲染, 按倍数布局的图片大小和静区) {
     qr::画位行(s, 布局, 12, 位.data());
     for (int32_t x = 0; x < 布局.宽; ++x)
         EXPECT_EQ((位[static_cast<size_t>(x / 8)] >> (7 - x % 8)) & 1, 行[static_cast<size_t>(x)]) << x;
+}
+
+// A layout made for another symbol, or with margins before the picture, made the renderer
+// read past the symbol's modules or write before the caller's row.
+TEST(渲染, 无效布局报告而不越界) {
+    const qr::二维码符号 s = qr::生成符号("HELLO");  // 21 modules
+    const qr::画面布局 好 = qr::按倍数布局(s.取边长(), 2, 4);
+    const auto 改 = [&](auto 修改) {
+        qr::画面布局 l = 好;
+        修改(l);
+        return l;
+    };
+    const qr::画面布局 坏[] = {
+        qr::按倍数布局(177, 2, 4),  // another symbol's side
+        改([](qr::画面布局& l) { l.左边距 = -3; }),
+        改([](qr::画面布局& l) { l.上边距 = -1; }),
+        改([](qr::画面布局& l) { l.倍数 = 0; }),
+        改([](qr::画面布局& l) { l.宽 = 0; }),
+        改([](qr::画面布局& l) { l.倍数 = INT32_MAX / 16; }),  // the symbol's edge past 2^31
+    };
+    std::vector<uint8_t> 行(static_cast<size_t>(好.宽) * 3 + 64);
+    const uint8_t 深 = 1, 浅 = 0;
+    for (const qr::画面布局& l : 坏) {
+        const std::string 期望 = "画面布局无效：宽" + std::to_string(l.宽) + "，高" + std::to_string(l.高) + "，边长" +
+                                 std::to_string(l.边长) + "（符号边长21），倍数" + std::to_string(l.倍数) + "，左边距" +
+                                 std::to_string(l.左边距) + "，上边距" + std::to_string(l.上边距);
+        EXPECT_TRUE(报告为([&] { qr::画像素行(s, l, 10, &深, &浅, 1, 行.data()); }, "二维码模块", "画像素行", 期望));
+        EXPECT_TRUE(报告为([&] { qr::画位行(s, l, 10, 行.data()); }, "二维码模块", "画位行", 期望));
+        EXPECT_TRUE(报告为([&] { qr::生成BMP(s, l); }, "二维码模块", "生成BMP", 期望));
+    }
+    EXPECT_TRUE(报告为([&] { qr::画像素行(s, 好, 10, &深, &浅, 0, 行.data()); }, "二维码模块", "画像素行",
+                       "像素宽度无效，当前值为：0"));
+    // A picture whose BMP outgrows its 32-bit size field is refused before anything is allocated.
+    const qr::画面布局 大 = 改([](qr::画面布局& l) { l.宽 = l.高 = 40000; });
+    EXPECT_TRUE(报告为([&] { qr::生成BMP(s, 大); }, "二维码模块", "生成BMP", "图片尺寸过大"));
 }
 
 }  // namespace
