@@ -1,5 +1,6 @@
 // libFuzzer target for the module's public classes used directly: the bit vectors, the byte
-// matrix, the field, the polynomials, the Reed-Solomon encoder and the encoder's steps. The
+// matrix, the field, the polynomials, the Reed-Solomon encoder, the encoder's steps and the
+// renderer with layouts made by hand. The
 // input is a program: each step picks an operation and its arguments from the bytes. A
 // module report (qr::模块异常) is a refused call and the program goes on; any other
 // exception, a sanitizer report or a broken invariant is a crash.
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "qr/ecc/polynomial.h"
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/encoder.h"
+#include "qr/encode/render.h"
+#include "qr/encode/symbol.h"
 #include "qr/model/bit_vector.h"
 #include "qr/model/byte_matrix.h"
 #include "qr/model/module.h"
@@ -66,6 +70,7 @@ struct 状态 {
     模式类 模式;
     容错级别类 级别;
     std::vector<多项式类> 商余;
+    std::optional<二维码符号> 符号;
 };
 
 int32_t 小整数(FuzzedDataProvider& d, int32_t 下, int32_t 上) { return d.ConsumeIntegralInRange(下, 上); }
@@ -267,6 +272,41 @@ void 编码步(FuzzedDataProvider& d, 状态& s) {
     检查(s.矩阵);
 }
 
+// The renderer with layouts around the valid ones. Each row goes into a buffer exactly as
+// long as the header says, so a write past it is a sanitizer report; pictures stay small.
+void 渲染步(FuzzedDataProvider& d, 状态& s) {
+    if (!s.符号 || d.ConsumeIntegralInRange(0, 7) == 0)
+        s.符号 = 生成符号(d.ConsumeRandomLengthString(48), static_cast<纠错等级>(小整数(d, 1, 4)));
+    const 二维码符号& 符号 = *s.符号;
+    画面布局 布局;
+    布局.宽 = 尺寸整数(d, -1, 300);
+    布局.高 = 尺寸整数(d, -1, 300);
+    布局.边长 = d.ConsumeBool() ? 符号.取边长() : 任意整数(d, -1, 180);
+    布局.倍数 = 任意整数(d, -1, 9);
+    布局.左边距 = 任意整数(d, -2, 310);
+    布局.上边距 = 任意整数(d, -2, 310);
+    const auto 宽 = static_cast<size_t>(std::max(布局.宽, 0));
+    static const uint8_t 深[4] = {1, 2, 3, 4}, 浅[4] = {9, 8, 7, 6};
+    switch (d.ConsumeIntegralInRange(0, 2)) {
+    case 0: {
+        const int32_t 像素宽 = 小整数(d, -1, 4);
+        std::vector<uint8_t> 行(宽 * static_cast<size_t>(std::max(像素宽, 0)));
+        画像素行(符号, 布局, 任意整数(d, -2, 310), 深, 浅, 像素宽, 行.data());
+        break;
+    }
+    case 1: {
+        std::vector<uint8_t> 行((宽 + 7) / 8);
+        画位行(符号, 布局, 任意整数(d, -2, 310), 行.data());
+        break;
+    }
+    default: {
+        const std::vector<uint8_t> bmp = 生成BMP(符号, 布局);
+        if (static_cast<int64_t>(bmp.size()) != BMP文件字节数(布局.宽, 布局.高)) 失败("BMP size differs from its header");
+        break;
+    }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -279,12 +319,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* 数据, size_t 大小) {
     状态 s;
     for (int 步 = 0; 步 < 最多步数 && d.remaining_bytes() > 0; ++步) {
         try {
-            switch (d.ConsumeIntegralInRange(0, 5)) {
+            switch (d.ConsumeIntegralInRange(0, 6)) {
             case 0: 位向量步(d, s); break;
             case 1: 矩阵步(d, s); break;
             case 2: 域步(d, s); break;
             case 3: 多项式步(d, s); break;
             case 4: RS步(d, s); break;
+            case 5: 渲染步(d, s); break;
             default: 编码步(d, s); break;
             }
         } catch (const 模块异常&) {

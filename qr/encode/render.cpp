@@ -41,9 +41,11 @@ namespace qr {
 }
 
 int32_t 取模块行(const 画面布局& 布局, int32_t y) {
-    const int32_t d = y - 布局.上边距;
-    if (d < 0 || d >= 布局.边长 * 布局.倍数) return -1;
-    return d / 布局.倍数;
+    // In 64 bits: any row asked of any layout stays defined (no overflow, and a scale below
+    // 1 answers -1 before it could divide).
+    const int64_t d = int64_t{y} - 布局.上边距;
+    if (d < 0 || d >= int64_t{布局.边长} * 布局.倍数) return -1;
+    return static_cast<int32_t>(d / 布局.倍数);
 }
 
 namespace {

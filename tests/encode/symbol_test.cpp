@@ -192,6 +192,10 @@ TEST(渲染, 无效布局报告而不越界) {
     }
     EXPECT_TRUE(报告为([&] { qr::画像素行(s, 好, 10, &深, &浅, 0, 行.data()); }, "二维码模块", "画像素行",
                        "像素宽度无效，当前值为：0"));
+    // Any row of any layout has an answer: the far rows once overflowed, a zero scale divided.
+    EXPECT_EQ(qr::取模块行(改([](qr::画面布局& l) { l.上边距 = INT32_MAX - 5; }), INT32_MIN), -1);
+    EXPECT_EQ(qr::取模块行(改([](qr::画面布局& l) { l.倍数 = 0; }), 9), -1);
+    EXPECT_EQ(qr::取模块行(好, 好.上边距 + 2 * 20 + 1), 20);
     // A picture whose BMP outgrows its 32-bit size field is refused before anything is allocated.
     const qr::画面布局 大 = 改([](qr::画面布局& l) { l.宽 = l.高 = 40000; });
     EXPECT_TRUE(报告为([&] { qr::生成BMP(s, 大); }, "二维码模块", "生成BMP", "图片尺寸过大"));
