@@ -71,6 +71,15 @@ void 填像素(uint8_t* 输出, int32_t 个数, const uint8_t* 像素, int32_t �
 
 namespace {
 
+// GCC 12 at -O3 vectorizes a loop of fixed-size copies to p + i × step, with the step known
+// only at run time, into aligned 16-byte stores, which fault whenever the step is not a
+// multiple of 16. Such loops are kept scalar there.
+#if defined(__GNUC__) && !defined(__clang__)
+#define XLX_SCALAR_LOOP __attribute__((optimize("no-tree-loop-vectorize")))
+#else
+#define XLX_SCALAR_LOOP
+#endif
+
 // Draws rows with one dark and one light module made once: each module of a row is then one
 // copy of a fixed 16-, 32- or 64-byte block (one or two plain stores) where a module is that
 // small, or of its own length otherwise. Where the blocks go is the same for every row, so it
@@ -118,22 +127,17 @@ public:
             }
             return x;
         }
-        // Locals: as far as the compiler knows, the stores through 输出 may change the
-        // painter's members, and it would reload them on every module.
-        const int64_t 步 = 步_;
-        const int32_t 整块 = 整块_;
-        uint8_t* p = 输出 + x * k;
-        int32_t 列 = 0;
-        const auto 按块 = [&](auto 块) {
-            for (const int32_t 止列 = 块列数_; 列 < 止列; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], 块);
-        };
+        uint8_t* const p = 输出 + x * k;
         switch (块长_) {
-            case 16: 按块(std::integral_constant<size_t, 16>{}); break;
-            case 32: 按块(std::integral_constant<size_t, 32>{}); break;
-            case 最大块: 按块(std::integral_constant<size_t, 最大块>{}); break;
+            case 16: 逐块画<16>(模块, p); break;
+            case 32: 逐块画<32>(模块, p); break;
+            case 最大块: 逐块画<最大块>(模块, p); break;
             default: break;
         }
-        for (; 列 < 整块; ++列, p += 步) std::memcpy(p, 模板_[模块[列] != 0], 模板长_);
+        // The whole modules a fixed block would overrun, at their own length.
+        const int64_t 步 = 步_;
+        const int32_t 整块 = 整块_;
+        for (int32_t 列 = 块列数_; 列 < 整块; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 模板长_);
         x += 整块 * 布局_.倍数;
         if (整块 < 布局_.边长 && x < 布局_.宽) {
             填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
@@ -143,6 +147,15 @@ public:
     }
 
 private:
+    // The first 块列数_ modules of a row, each one copy of a 块-byte block. The step is read
+    // into a local first: as far as the compiler knows, the stores through p may change the
+    // painter's members, and it would reload them on every module.
+    template <size_t 块>
+    XLX_SCALAR_LOOP void 逐块画(const uint8_t* 模块, uint8_t* p) const {
+        const int64_t 步 = 步_;
+        for (int32_t 列 = 0, 止列 = 块列数_; 列 < 止列; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 块);
+    }
+
     static constexpr size_t 模板上限 = 512;
     static constexpr size_t 最大块 = 64;
     const 二维码符号& 符号_;
