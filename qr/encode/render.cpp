@@ -81,9 +81,11 @@ namespace {
 #endif
 
 // Draws rows with one dark and one light module made once: each module of a row is then one
-// copy of a fixed 16-, 32- or 64-byte block (one or two plain stores) where a module is that
-// small, or of its own length otherwise. Where the blocks go is the same for every row, so it
-// is worked out once, here, and not per row.
+// copy of a fixed 16-, 32- or 64-byte block (one to four plain stores) where a module is that
+// small, or of its own length otherwise. Where two modules fit a block of fewer stores than
+// two single blocks take (up to 8 bytes a module, or 17 to 24), they go two at a time from
+// the four two-module templates. Where the blocks go is the same for every row, so it is
+// worked out once, here, and not per row.
 class 行画家 {
 public:
     行画家(const 二维码符号& 符号, const 画面布局& 布局, const uint8_t* 深, const uint8_t* 浅, int32_t 像素宽)
@@ -96,10 +98,14 @@ public:
         整块_ = std::min(布局.边长, (布局.宽 - 起_) / 布局.倍数);
         步_ = int64_t{布局.倍数} * k_;
         块长_ = 模板长_ <= 16 ? 16 : 模板长_ <= 32 ? 32 : 模板长_ <= 最大块 ? 最大块 : 0;
-        // A block's bytes past its module land where the next module goes, and never past
-        // the last whole module.
-        const int64_t 可画 = 整块_ * 步_ - 块长_;
-        块列数_ = 块长_ == 0 || 可画 < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(整块_, 可画 / 步_ + 1));
+        块列数_ = 放得下的块数(步_, static_cast<int64_t>(块长_), 整块_);
+        对块长_ = 模板长_ <= 8 ? 16 : 模板长_ > 16 && 模板长_ <= 24 ? 48 : 0;
+        if (对块长_ == 0) return;
+        for (size_t i = 0; i < 4; ++i) {
+            std::memcpy(对模板_[i], 模板_[i >> 1], 模板长_);
+            std::memcpy(对模板_[i] + 模板长_, 模板_[i & 1], 模板长_);
+        }
+        对列数_ = 2 * 放得下的块数(2 * 步_, static_cast<int64_t>(对块长_), 整块_ / 2);
     }
 
     void 画整行(int32_t y, uint8_t* 输出) const {
@@ -128,16 +134,19 @@ public:
             return x;
         }
         uint8_t* const p = 输出 + x * k;
+        int32_t 列 = 0;
+        if (对块长_ == 16) 列 = 逐对画<16>(模块, p);
+        else if (对块长_ == 48) 列 = 逐对画<48>(模块, p);
         switch (块长_) {
-            case 16: 逐块画<16>(模块, p); break;
-            case 32: 逐块画<32>(模块, p); break;
-            case 最大块: 逐块画<最大块>(模块, p); break;
+            case 16: 列 = 逐块画<16>(模块, p, 列); break;
+            case 32: 列 = 逐块画<32>(模块, p, 列); break;
+            case 最大块: 列 = 逐块画<最大块>(模块, p, 列); break;
             default: break;
         }
         // The whole modules a fixed block would overrun, at their own length.
         const int64_t 步 = 步_;
         const int32_t 整块 = 整块_;
-        for (int32_t 列 = 块列数_; 列 < 整块; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 模板长_);
+        for (; 列 < 整块; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 模板长_);
         x += 整块 * 布局_.倍数;
         if (整块 < 布局_.边长 && x < 布局_.宽) {
             填像素(输出 + x * k, 布局_.宽 - x, 模块[整块] ? 深_ : 浅_, k_);
@@ -147,13 +156,33 @@ public:
     }
 
 private:
-    // The first 块列数_ modules of a row, each one copy of a 块-byte block. The step is read
-    // into a local first: as far as the compiler knows, the stores through p may change the
-    // painter's members, and it would reload them on every module.
+    // How many blocks of 块 bytes, 步 bytes apart, fit within 个数 steps: a block's bytes
+    // past its own step land where the next goes, and never past the last of them.
+    static int32_t 放得下的块数(int64_t 步, int64_t 块, int32_t 个数) {
+        const int64_t 可画 = 个数 * 步 - 块;
+        return 块 == 0 || 可画 < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(个数, 可画 / 步 + 1));
+    }
+
+    // Modules 起列 to 块列数_ - 1 of a row, each one copy of a 块-byte block; returns the
+    // next module to draw. The step is read into a local first: as far as the compiler
+    // knows, the stores through p may change the painter's members, and it would reload
+    // them on every module.
     template <size_t 块>
-    XLX_SCALAR_LOOP void 逐块画(const uint8_t* 模块, uint8_t* p) const {
+    XLX_SCALAR_LOOP int32_t 逐块画(const uint8_t* 模块, uint8_t* p, int32_t 起列) const {
         const int64_t 步 = 步_;
-        for (int32_t 列 = 0, 止列 = 块列数_; 列 < 止列; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 块);
+        int32_t 列 = 起列;
+        for (const int32_t 止列 = 块列数_; 列 < 止列; ++列) std::memcpy(p + 列 * 步, 模板_[模块[列] != 0], 块);
+        return 列;
+    }
+
+    // The first 对列数_ modules of a row, two at a time; returns 对列数_.
+    template <size_t 块>
+    XLX_SCALAR_LOOP int32_t 逐对画(const uint8_t* 模块, uint8_t* p) const {
+        const int64_t 步 = 2 * 步_;
+        const int32_t 对数 = 对列数_ / 2;
+        for (int32_t i = 0; i < 对数; ++i)
+            std::memcpy(p + i * 步, 对模板_[2 * (模块[2 * i] != 0) + (模块[2 * i + 1] != 0)], 块);
+        return 对列数_;
     }
 
     static constexpr size_t 模板上限 = 512;
@@ -168,9 +197,13 @@ private:
     int64_t 步_ = 0;          // bytes from one module to the next
     size_t 块长_ = 0;         // the fixed block copied per module, 0 for none
     int32_t 块列数_ = 0;      // modules drawn with that block; the rest of the whole ones at their length
+    size_t 对块长_ = 0;       // the block copied per two modules, 0 for none
+    int32_t 对列数_ = 0;      // modules drawn two at a time, from the first
     // [0] a light module, [1] a dark one: the module's value picks its template by index,
-    // not by a branch, which mispredicts on a symbol's near-random modules.
+    // not by a branch, which mispredicts on a symbol's near-random modules. The pairs are
+    // [2 × left + right].
     uint8_t 模板_[2][模板上限 + 最大块] = {};
+    uint8_t 对模板_[4][最大块] = {};
 };
 
 }  // namespace

@@ -206,8 +206,9 @@ TEST(渲染, 无效布局报告而不越界) {
 namespace {
 
 // Every pixel of every row against the module it shows, for layouts that take each path of
-// the row drawing: small modules, modules of more than 64 bytes, modules of more than 512
-// bytes, and a symbol cut at the picture's right edge in the middle of a module.
+// the row drawing: modules drawn in pairs (6 and 21 bytes), singly (9 bytes), modules of more
+// than 64 bytes and of more than 512 bytes, and symbols cut at the picture's right edge in
+// the middle of a module.
 TEST(渲染, 每个像素与其模块一致) {
     const qr::二维码符号 s = qr::生成符号("HELLO WORLD 123", 纠错等级::Q);
     const int32_t n = s.取边长();
@@ -218,6 +219,8 @@ TEST(渲染, 每个像素与其模块一致) {
         qr::按倍数布局(n, 200, 0),
         {n * 3 - 2, 40, n, 3, 2, 1},  // 宽, 高, 边长, 倍数, 左边距, 上边距: cut inside a module
         {n * 3 + 9, n * 3 - 4, n, 3, 5, 1},  // cut at the bottom inside a module row
+        qr::按倍数布局(n, 2, 3),
+        {n * 7 - 10, 60, n, 7, 4, 2},  // pairs, then singles, cut inside a module
     };
     for (const qr::画面布局& 布局 : 表) {
         std::vector<uint8_t> 行(static_cast<size_t>(布局.宽) * 3);
