@@ -22,6 +22,10 @@ constexpr const char* 字母数字表文本 =
 // The extra bytes the version choice keeps free beyond the data bits.
 constexpr int32_t 版本余量 = 3;
 
+// The most codewords a symbol has (version 40's): the bound the encoder's steps hold their
+// counts to.
+int32_t 最多码字数() { return 取固定表集().版本.back().取总码字数(); }
+
 // Parsed once: an encoder is made for every call of the entry, and the mode choice asks
 // it for every byte.
 const std::vector<int32_t>& 解析后的字母数字表() {
@@ -144,7 +148,7 @@ void 编码类::检查长度上限(size_t 字节数) const {
     // than three bytes per codeword of version 40. Such a content gets 初始化二维码's
     // report before its bits are counted: from 2^28 bytes on the 32-bit bit count wraps
     // round and the content came out as a small symbol.
-    if (字节数 > 3 * static_cast<size_t>(取固定表集().版本.back().取总码字数()))
+    if (字节数 > 3 * static_cast<size_t>(最多码字数()))
         报告("初始化二维码", "", 异常类别::内容过长);
 }
 
@@ -252,7 +256,7 @@ void 编码类::追加长度信息(int32_t 数量, int32_t 版本号, const 模�
 }
 
 void 编码类::结束数据位(int32_t 数据字节数, 位向量类& 位) const {
-    if (数据字节数 > 取固定表集().版本.back().取总码字数())
+    if (数据字节数 > 最多码字数())
         报告("结束数据位", "数据字节数超出范围，当前值为：" + std::to_string(数据字节数));
     const int64_t 容量 = 8 * int64_t{数据字节数};
     if (位.取大小() > 容量) 报告("结束数据位", "数据无法填充");
@@ -268,7 +272,7 @@ void 编码类::根据块ID取数据字节数和容错字节数(int32_t 总字�
                                               int32_t& 块数据字节数, int32_t& 块容错字节数) const {
     if (块ID >= 块数) 报告("根据块ID取数据字节数和容错字节数", "无效值");
     // Beyond a symbol's codewords the group arithmetic below overflows; no blocks divide by 0.
-    const int32_t 最多码字 = 取固定表集().版本.back().取总码字数();
+    const int32_t 最多码字 = 最多码字数();
     if (块数 <= 0) 报告("根据块ID取数据字节数和容错字节数", "块数超出范围，当前值为：" + std::to_string(块数));
     if (总字节数 < 0 || 总字节数 > 最多码字)
         报告("根据块ID取数据字节数和容错字节数", "总字节数超出范围，当前值为：" + std::to_string(总字节数));

@@ -67,10 +67,6 @@ void 填像素(uint8_t* 输出, int32_t 个数, const uint8_t* 像素, int32_t �
     }
 }
 
-}  // namespace
-
-namespace {
-
 // GCC 12 at -O3 vectorizes a loop of fixed-size copies to p + i × step, with the step known
 // only at run time, into aligned 16-byte stores, which fault whenever the step is not a
 // multiple of 16. Such loops are kept scalar there.
@@ -205,10 +201,6 @@ private:
     uint8_t 模板_[2][模板上限 + 最大块] = {};
     uint8_t 对模板_[4][最大块] = {};
 };
-
-}  // namespace
-
-namespace {
 
 // The renderer reads the symbol's modules and writes the caller's rows where the layout
 // says, so a layout for another symbol, or with margins before the picture, would read or
