@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "qr/encode/qrcode.h"
+#include "qr/encode/render.h"
 #include "qr/encode/symbol.h"
 
 namespace {
@@ -148,6 +149,31 @@ void memcpy_bmp300(benchmark::State& state) {
     }
 }
 
+// Where the entry's time beyond the matrix goes: the BMP writer alone, from a finished
+// symbol...
+void ours_bmp300(benchmark::State& state) {
+    const qr::二维码符号 符号 = qr::生成符号(取负载(0).内容, qr::纠错等级::L);
+    const qr::画面布局 布局 = qr::按尺寸布局(符号.取边长(), 300, 300);
+    for (auto _ : state) benchmark::DoNotOptimize(qr::生成BMP(符号, 布局));
+}
+
+// ...and the least any writer returning a std::vector of the file can do: append the
+// header, the quiet rows as fills and each symbol row as a copy of a ready row, with
+// nothing drawn. The vector cannot be sized without writing every byte first, so the
+// rows go in one append each.
+void vector_append_bmp300(benchmark::State& state) {
+    const std::vector<uint8_t> 行(900, 0xFF);
+    for (auto _ : state) {
+        std::vector<uint8_t> 文件;
+        文件.reserve(BMP字节数);
+        文件.insert(文件.end(), 54, 0);
+        文件.insert(文件.end(), 35 * 900, 0xFF);
+        for (int i = 0; i < 231; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
+        文件.insert(文件.end(), 34 * 900, 0xFF);
+        benchmark::DoNotOptimize(文件.data());
+    }
+}
+
 // Keeps the console output and collects the median CPU time (ns) of every benchmark.
 class 中位数收集 : public benchmark::ConsoleReporter {
 public:
@@ -207,6 +233,10 @@ void 打印表(const std::map<std::string, double>& m) {
     std::printf("entry W1 300x300 BMP: whole %.2f us, beyond the matrix %.2f us, memcpy of %zu bytes %.2f us, "
                 "beyond/memcpy %.2f\n",
                 入口, 入口 - 矩阵, BMP字节数, 复制, (入口 - 矩阵) / 复制);
+    const double 写 = 取(m, "ours_bmp300") / 1e3, 追加 = 取(m, "vector_append_bmp300") / 1e3;
+    std::printf("  of which the BMP writer alone %.2f us (%.2f x memcpy); appending the same rows to a vector, "
+                "nothing drawn, %.2f us (%.2f x memcpy)\n",
+                写, 写 / 复制, 追加, 追加 / 复制);
 }
 
 }  // namespace
@@ -216,6 +246,8 @@ BENCHMARK(libqrencode_matrix)->DenseRange(0, 4);
 BENCHMARK(qrcodegen_matrix)->DenseRange(0, 4);
 BENCHMARK(ours_entry_bmp300);
 BENCHMARK(memcpy_bmp300);
+BENCHMARK(ours_bmp300);
+BENCHMARK(vector_append_bmp300);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
