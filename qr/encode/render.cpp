@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "qr/model/frame.h"
 
