@@ -305,7 +305,10 @@ std::vector<uint8_t> 生成BMP(const 二维码符号& 符号, const 画面布局
         for (int64_t i = 起; i < 止; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
     }
     加浅行(符号顶);
-    return 文件;
+    // Moved out rather than returned by name: the file built in the caller's return slot is
+    // memory the row copies might write, as far as the compiler knows, so it would reload
+    // the vector's ends after every row; a local one keeps them in registers.
+    return std::vector<uint8_t>(std::move(文件));
 }
 
 }  // namespace qr
