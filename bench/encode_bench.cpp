@@ -160,16 +160,20 @@ void ours_bmp300(benchmark::State& state) {
 // ...and the least any writer returning a std::vector of the file can do: append the
 // header, the quiet rows as fills and each symbol row as a copy of a ready row, with
 // nothing drawn. The vector cannot be sized without writing every byte first, so the
-// rows go in one append each.
+// rows go in one append each. The row counts are the same layout's as the writer's.
 void vector_append_bmp300(benchmark::State& state) {
-    const std::vector<uint8_t> 行(900, 0xFF);
+    const qr::二维码符号 符号 = qr::生成符号(取负载(0).内容, qr::纠错等级::L);
+    const qr::画面布局 布局 = qr::按尺寸布局(符号.取边长(), 300, 300);
+    const size_t 行长 = 900, 符号行 = static_cast<size_t>(符号.取边长() * 布局.倍数),
+                 上行 = static_cast<size_t>(布局.上边距), 下行 = 300 - 上行 - 符号行;
+    const std::vector<uint8_t> 行(行长, 0xFF);
     for (auto _ : state) {
         std::vector<uint8_t> 文件;
         文件.reserve(BMP字节数);
         文件.insert(文件.end(), 54, 0);
-        文件.insert(文件.end(), 35 * 900, 0xFF);
-        for (int i = 0; i < 231; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
-        文件.insert(文件.end(), 34 * 900, 0xFF);
+        文件.insert(文件.end(), 下行 * 行长, 0xFF);
+        for (size_t i = 0; i < 符号行; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
+        文件.insert(文件.end(), 上行 * 行长, 0xFF);
         benchmark::DoNotOptimize(文件.data());
     }
 }
