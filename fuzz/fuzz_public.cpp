@@ -1,9 +1,8 @@
 // libFuzzer target for the module's public classes used directly: the bit vectors, the byte
 // matrix, the field, the polynomials, the Reed-Solomon encoder, the encoder's steps and the
-// renderer with layouts made by hand. The
-// input is a program: each step picks an operation and its arguments from the bytes. A
-// module report (qr::模块异常) is a refused call and the program goes on; any other
-// exception, a sanitizer report or a broken invariant is a crash.
+// renderer with layouts made by hand. The input is a program: each step picks an operation
+// and its arguments from the bytes. A module report (qr::模块异常) is a refused call and the
+// program goes on; any other exception, a sanitizer report or a broken invariant is a crash.
 //
 // Arguments are drawn from ranges a little wider than each operation accepts, so that the
 // edges (-1, 0, the size, the size + 1) come up often. Sizes stay small: a call that asks for
