@@ -149,12 +149,17 @@ void memcpy_bmp300(benchmark::State& state) {
     }
 }
 
+// W1's symbol and the entry's layout of it at 300 x 300, for the two writers below.
+struct W1画面 {
+    qr::二维码符号 符号 = qr::生成符号(取负载(0).内容, qr::纠错等级::L);
+    qr::画面布局 布局 = qr::按尺寸布局(符号.取边长(), 300, 300);
+};
+
 // Where the entry's time beyond the matrix goes: the BMP writer alone, from a finished
 // symbol...
 void ours_bmp300(benchmark::State& state) {
-    const qr::二维码符号 符号 = qr::生成符号(取负载(0).内容, qr::纠错等级::L);
-    const qr::画面布局 布局 = qr::按尺寸布局(符号.取边长(), 300, 300);
-    for (auto _ : state) benchmark::DoNotOptimize(qr::生成BMP(符号, 布局));
+    const W1画面 w;
+    for (auto _ : state) benchmark::DoNotOptimize(qr::生成BMP(w.符号, w.布局));
 }
 
 // ...and the least any writer returning a std::vector of the file can do: append the
@@ -162,15 +167,16 @@ void ours_bmp300(benchmark::State& state) {
 // nothing drawn. The vector cannot be sized without writing every byte first, so the
 // rows go in one append each. The row counts are the same layout's as the writer's.
 void vector_append_bmp300(benchmark::State& state) {
-    const qr::二维码符号 符号 = qr::生成符号(取负载(0).内容, qr::纠错等级::L);
-    const qr::画面布局 布局 = qr::按尺寸布局(符号.取边长(), 300, 300);
-    const size_t 行长 = 900, 符号行 = static_cast<size_t>(符号.取边长() * 布局.倍数),
-                 上行 = static_cast<size_t>(布局.上边距), 下行 = 300 - 上行 - 符号行;
+    const W1画面 w;
+    const auto 行长 = static_cast<size_t>(qr::BMP行字节数(w.布局.宽));
+    const size_t 符号行 = static_cast<size_t>(w.符号.取边长() * w.布局.倍数),
+                 上行 = static_cast<size_t>(w.布局.上边距), 下行 = static_cast<size_t>(w.布局.高) - 上行 - 符号行;
     const std::vector<uint8_t> 行(行长, 0xFF);
+    const auto 头 = qr::BMP文件头(w.布局.宽, w.布局.高);
     for (auto _ : state) {
         std::vector<uint8_t> 文件;
         文件.reserve(BMP字节数);
-        文件.insert(文件.end(), 54, 0);
+        文件.insert(文件.end(), 头.begin(), 头.end());
         文件.insert(文件.end(), 下行 * 行长, 0xFF);
         for (size_t i = 0; i < 符号行; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
         文件.insert(文件.end(), 上行 * 行长, 0xFF);
