@@ -173,9 +173,10 @@ void vector_append_bmp300(benchmark::State& state) {
                  上行 = static_cast<size_t>(w.布局.上边距), 下行 = static_cast<size_t>(w.布局.高) - 上行 - 符号行;
     const std::vector<uint8_t> 行(行长, 0xFF);
     const auto 头 = qr::BMP文件头(w.布局.宽, w.布局.高);
+    const auto 文件长 = static_cast<size_t>(qr::BMP文件字节数(w.布局.宽, w.布局.高));
     for (auto _ : state) {
         std::vector<uint8_t> 文件;
-        文件.reserve(BMP字节数);
+        文件.reserve(文件长);
         文件.insert(文件.end(), 头.begin(), 头.end());
         文件.insert(文件.end(), 下行 * 行长, 0xFF);
         for (size_t i = 0; i < 符号行; ++i) 文件.insert(文件.end(), 行.begin(), 行.end());
