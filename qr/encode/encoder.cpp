@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qr/ecc/reed_solomon.h"
+#include "qr/encode/charset.h"
 #include "qr/encode/mask.h"
 #include "qr/encode/matrix_builder.h"
 #include "qr/encode/segments.h"
@@ -19,9 +20,6 @@ constexpr const char* 字母数字表文本 =
     "36,-1,-1,-1,37,38,-1,-1,-1,-1,39,40,-1,41,42,43,0,1,2,3,4,5,6,7,8,9,44,-1,-1,-1,-1,-1,"
     "-1,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,-1,-1,-1,-1,-1";
 
-// The extra bytes the version choice keeps free beyond the data bits.
-constexpr int32_t 版本余量 = 3;
-
 // The most codewords a symbol has (version 40's): the bound the encoder's steps hold their
 // counts to.
 int32_t 最多码字数() { return 取固定表集().版本.back().取总码字数(); }
@@ -34,30 +32,7 @@ const std::vector<int32_t>& 解析后的字母数字表() {
 }
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when none starts there.
-size_t UTF8序列长度(std::string_view s, size_t i) {
-    const auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    const uint8_t c = b(i);
-    if (c < 0x80) return 1;
-    size_t n;
-    uint8_t 下限 = 0x80, 上限 = 0xBF;  // bounds of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) 下限 = 0xA0;  // no overlong forms
-        if (c == 0xED) 上限 = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) 下限 = 0x90;
-        if (c == 0xF4) 上限 = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    if (b(i + 1) < 下限 || b(i + 1) > 上限) return 0;
-    for (size_t k = 2; k < n; ++k)
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-    return n;
-}
+size_t UTF8序列长度(std::string_view s, size_t i) { return 解码UTF8(s, i).长度; }
 
 }  // namespace
 
@@ -231,7 +206,7 @@ const 模式类& 取模式对象(数据模式 模式) {
     switch (模式) {
         case 数据模式::数字: return 组.数字;
         case 数据模式::字母数字: return 组.字母数字;
-        case 数据模式::字节: break;
+        default: break;  // the record's table has the three modes of the entry
     }
     return 组.字节;
 }

@@ -14,6 +14,10 @@
 
 namespace qr {
 
+// The data codewords the module keeps free beyond a content's data bits when it picks a
+// version (unless asked for exact capacity).
+inline constexpr int32_t 版本余量 = 3;
+
 // A character of the content: one UTF-8 sequence, or one stray byte that starts none.
 struct 字符片段 {
     size_t 起点;
@@ -21,7 +25,8 @@ struct 字符片段 {
 };
 std::vector<字符片段> 取字符数组(std::string_view 文本);
 bool 是有效UTF8(std::string_view 文本);
-// The module's mode object of a data mode, from the fixed tables.
+// The module's mode object of a data mode, from the fixed tables (byte for the modes the
+// record's table does not have).
 const 模式类& 取模式对象(数据模式 模式);
 
 class 编码类 {

@@ -393,7 +393,7 @@ void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位
 }
 
 template <int N>
-掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位) {
+掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
     // including bit 数据格数, which the cells without data read.
@@ -416,8 +416,8 @@ template <int N>
         }
     }
     位方阵 试;
-    int32_t 最低 = 2147483647, 最佳 = 0;
-    for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+    int32_t 最低 = 2147483647, 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
+    for (int32_t 掩码 = 0; 掩码 < 8 && 固定掩码 < 0; ++掩码) {
         施加掩码<N>(t, 底, 级别位, 掩码, 试);
         const int32_t 惩罚 = 总惩罚<N>(试);
         // Strictly lower only: among equal penalties the lowest mask number wins.
@@ -448,23 +448,24 @@ template <int N>
 
 }  // namespace
 
-掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本) {
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码) {
     if (版本 < 1 || 版本 > 40) 报告("搜索掩码", "版本无效：" + std::to_string(版本));
     if (级别位 < 0 || 级别位 > 3) 报告("搜索掩码", "容错级别无效：" + std::to_string(级别位));
+    if (固定掩码 < -1 || 固定掩码 > 7) 报告("搜索掩码", "掩码无效：" + std::to_string(固定掩码));
     const 版本模板& t = 取版本模板(版本);
     const int32_t 格数 = t.数据格数;
     if (数据位.取大小() > 格数)
         报告("插入数据信息位", "数据位未被全部填充，n：" + std::to_string(格数) + "；位向量大小：" +
                                    std::to_string(数据位.取大小()));
     switch (行字数(t.边长)) {
-        case 1: return 搜索<1>(t, 数据位, 级别位);
-        case 2: return 搜索<2>(t, 数据位, 级别位);
-        default: return 搜索<3>(t, 数据位, 级别位);
+        case 1: return 搜索<1>(t, 数据位, 级别位, 固定掩码);
+        case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码);
+        default: return 搜索<3>(t, 数据位, 级别位, 固定掩码);
     }
 }
 
-掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本) {
-    return 搜索掩码(数据位, 级别.取级别位(), 版本);
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码) {
+    return 搜索掩码(数据位, 级别.取级别位(), 版本, 固定掩码);
 }
 
 位方阵 到位方阵(const 字节矩阵类& 矩阵) {

@@ -34,11 +34,12 @@ struct 掩码搜索结果 {
 // over after its last bit are filled with 0 before masking, as the builder does.
 // 级别位: the level's two-bit format value (L 1, M 0, Q 3, H 2; 容错级别类::取级别位).
 // 版本: 1..40.
+// 固定掩码: 0..7 builds that mask's matrix without a search; -1 searches.
 // Throws 模块异常 (source "矩阵应用类") when the version is outside 1..40, the level bits
 // outside 0..3, or the bits more than the version's data cells, with the builder's message
 // for the last case.
-掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本);
-掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本);
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码 = -1);
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码 = -1);
 
 // A square 0/1 matrix of side 1..177 as bits: cell (x, y) is bit x % 64 of 行[y][x / 64];
 // bits at x >= 边长 and rows y >= 边长 are 0. The rule scorers below read only this.

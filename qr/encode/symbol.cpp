@@ -1,10 +1,13 @@
 #include "qr/encode/symbol.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "qr/encode/encoder.h"
 #include "qr/encode/mask_search.h"
+#include "qr/encode/segment.h"
 #include "qr/encode/segments.h"
 #include "qr/model/frame.h"
 #include "qr/model/module.h"
@@ -32,9 +35,24 @@ const char* 取模式名称(数据模式 模式) {
     switch (模式) {
         case 数据模式::数字: return "数字";
         case 数据模式::字母数字: return "字母数字";
+        case 数据模式::ECI: return "ECI";
+        case 数据模式::日本汉字: return "日本汉字";
+        case 数据模式::中国汉字: return "中国汉字";
         case 数据模式::字节: break;
     }
     return "字节";
+}
+
+const char* 取模式英文名(数据模式 模式) {
+    switch (模式) {
+        case 数据模式::数字: return "numeric";
+        case 数据模式::字母数字: return "alphanumeric";
+        case 数据模式::ECI: return "eci";
+        case 数据模式::日本汉字: return "kanji";
+        case 数据模式::中国汉字: return "hanzi";
+        case 数据模式::字节: break;
+    }
+    return "byte";
 }
 
 bool 是空白内容(std::string_view 内容) {
@@ -48,87 +66,97 @@ bool 是空白内容(std::string_view 内容) {
 
 // Builds the value; the only code that writes a symbol's fields.
 struct 符号制作 {
-    static 二维码符号 制作(const 二维码类& 记录, 纠错等级 等级, std::vector<数据段> 段, bool 有ECI,
-                           掩码搜索结果&& 掩码) {
+    static 二维码符号 制作(符号规格&& 规格, 掩码搜索结果&& 掩码) {
         二维码符号 s;
-        s.版本号_ = 记录.取版本号();
+        s.版本号_ = 规格.版本号;
         s.边长_ = 掩码.边长;
         s.掩码_ = 掩码.掩码;
-        s.等级_ = 等级;
-        s.段_ = std::move(段);
-        s.有ECI_ = 有ECI;
-        s.数据码字数_ = 记录.取数据字节数();
-        s.容错码字数_ = 记录.取容错字节数();
-        s.块数_ = 记录.取RS块数();
+        s.等级_ = 规格.等级;
+        s.段_ = std::move(规格.段);
+        s.ECI_ = 规格.ECI;
+        s.数据码字数_ = 规格.数据码字数;
+        s.容错码字数_ = 规格.容错码字数;
+        s.块数_ = 规格.块数;
         s.模块_ = std::move(掩码.模块);
         return s;
     }
 };
 
-namespace {
+二维码符号 制作符号(符号规格 规格, 掩码搜索结果&& 掩码) { return 符号制作::制作(std::move(规格), std::move(掩码)); }
 
-constexpr int32_t ECI模式位 = 0b0111, UTF8指示符 = 26;
-
-// A segmentation with the version it needs, filled into the record by the encoder's own
-// version choice (its margin, its report for a content too long).
-struct 选定 {
-    std::vector<段范围> 段;
-    bool 有ECI = false;
-};
-
-选定 选择版本(std::string_view 内容, const 容错级别类& 级别, const 编码选项& 选项, bool 分段, 二维码类& 记录) {
-    const 编码类 编码器;
-    for (int32_t 组 = 0;; ++组) {
-        选定 结果{分段 ? 计算最优分段(内容, 组) : 单段(内容), false};
-        for (const 段范围& d : 结果.段) 结果.有ECI |= 选项.声明UTF8 && d.模式 == 数据模式::字节;
-        const int64_t 位数 = 计算分段位数(结果.段, 组) + (结果.有ECI ? 12 : 0);
-        // The margin of 3 bytes covers the first segment's header, as for one segment.
-        const int64_t 首头 = 4 + 取计数位宽(结果.段.front().模式, 组);
-        const auto 字节数 = static_cast<int32_t>((位数 - 首头 + 7) / 8);
-        编码器.初始化二维码(字节数, 级别, 取模式对象(结果.段.front().模式), 记录);
-        // Wider count fields only add bits, so a version below this group cannot fit.
-        if (组 == 2 || 取版本组(记录.取版本号()) <= 组) return 结果;
-    }
+bool 是默认选项(const 编码选项& 选项) {
+    const 编码选项 默认;
+    return 选项.分段优化 == 默认.分段优化 && 选项.声明UTF8 == 默认.声明UTF8 && 选项.精确容量 == 默认.精确容量 &&
+           选项.最小版本 == 默认.最小版本 && 选项.最大版本 == 默认.最大版本 && 选项.掩码 == 默认.掩码 &&
+           选项.提升等级 == 默认.提升等级 && 选项.日本汉字 == 默认.日本汉字 && 选项.中国汉字 == 默认.中国汉字;
 }
 
-二维码符号 按选项生成(std::string_view 内容, 纠错等级 等级, const 容错级别类& 级别, const 编码选项& 选项) {
-    const 编码类 编码器;
-    编码器.检查长度上限(内容.size());
-    编码器.检查UTF8(内容);
-    二维码类 记录;
-    选定 结果 = 选择版本(内容, 级别, 选项, 选项.分段优化, 记录);
+namespace {
+
+constexpr int32_t UTF8指示符 = 26;
+
+// The ways of splitting a content the options allow, best first: the fewest-bit split
+// per version group, and the one segment beside it where the margin may round the other
+// way (a symbol never larger than one segment's); ECI 26 first where byte data is.
+std::vector<分组段列表> 文本候选(std::string_view 内容, const 编码选项& 选项) {
+    const 可用汉字模式 汉字{选项.日本汉字, 选项.中国汉字};
+    const auto 成段 = [&](const std::vector<段范围>& 范围) {
+        bool 有字节 = false;
+        for (const 段范围& d : 范围) 有字节 |= d.模式 == 数据模式::字节;
+        std::vector<编码段> 段;
+        if (选项.声明UTF8 && 有字节) 段.push_back(制作ECI段(UTF8指示符));
+        for (编码段& d : 制作段列表(内容, 范围)) 段.push_back(std::move(d));
+        return 段;
+    };
+    std::vector<分组段列表> 候选;
     if (选项.分段优化) {
-        // Never larger than the one-segment symbol: the margin may round the other way.
-        二维码类 单段记录;
-        选定 单 = 选择版本(内容, 级别, 选项, false, 单段记录);
-        if (单段记录.取版本号() < 记录.取版本号()) 结果 = std::move(单), 记录 = 单段记录;
+        分组段列表 优;
+        for (int32_t 组 = 0; 组 < 3; ++组) 优[static_cast<size_t>(组)] = 成段(计算最优分段(内容, 组, 汉字));
+        候选.push_back(std::move(优));
     }
-    位向量类 位, 最终位;
-    if (结果.有ECI) {
-        位.追加数值位(ECI模式位, 4);
-        位.追加数值位(UTF8指示符, 8);
+    if (!选项.分段优化 || !选项.精确容量) {
+        const std::vector<编码段> 单 = 成段(单段(内容, 汉字));
+        候选.push_back({单, 单, 单});
     }
-    追加分段(内容, 结果.段, 取版本组(记录.取版本号()), 位);
-    编码器.结束数据位(记录.取数据字节数(), 位);
-    编码器.交错容错字节(位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
-    std::vector<数据段> 段;
-    for (const 段范围& d : 结果.段) 段.push_back({d.模式, static_cast<int32_t>(d.长度)});
-    return 符号制作::制作(记录, 等级, std::move(段), 结果.有ECI, 搜索掩码(最终位, 级别, 记录.取版本号()));
+    return 候选;
 }
 
 }  // namespace
+
+int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选项) {
+    检查编码选项(选项);
+    if (是默认选项(选项)) return 计算数据字节数(内容);
+    const int32_t 组 = 取版本组(选项.最大版本);
+    int64_t 最少 = INT64_MAX;
+    for (const 分组段列表& 列表 : 文本候选(内容, 选项))
+        最少 = std::min(最少, 计算所需字节数(列表[static_cast<size_t>(组)], 组, 选项.精确容量));
+    return 最少;
+}
+
+int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    const 版本类& 版本 = 取固定表集().版本[static_cast<size_t>(选项.最大版本 - 1)];
+    return 版本.取总码字数() - 版本.块组(static_cast<int32_t>(等级)).取容错码字总数() -
+           (选项.精确容量 ? 0 : 版本余量);
+}
 
 二维码符号 生成符号(std::string_view 内容, 纠错等级 等级, const 编码选项& 选项) {
     if (是空白内容(内容)) 抛出异常({"二维码模块", "编码", "没有编码内容"}, 异常类别::空白内容);
     const auto 序号 = static_cast<int32_t>(等级);
     if (序号 < 1 || 序号 > 4) 抛出异常({"二维码模块", "生成符号", "容错等级无效，当前序号：" + std::to_string(序号)});
     const 容错级别类& 级别 = 取固定表集().级别.列表[static_cast<size_t>(序号 - 1)];
-    if (选项.分段优化 || 选项.声明UTF8) return 按选项生成(内容, 等级, 级别, 选项);
+    if (!是默认选项(选项)) {
+        const 编码类 编码器;
+        编码器.检查长度上限(内容.size());
+        编码器.检查UTF8(内容);
+        return 组装符号(文本候选(内容, 选项), 等级, 选项);
+    }
     二维码类 记录;
     const 位向量类 最终位 = 编码类().生成码字(std::string(内容), 级别, 记录);
     // Digits and alphanumeric characters are one byte each, and byte mode counts bytes.
-    std::vector<数据段> 段{{static_cast<数据模式>(记录.取模式().取模式位()), static_cast<int32_t>(内容.size())}};
-    return 符号制作::制作(记录, 等级, std::move(段), false, 搜索掩码(最终位, 级别, 记录.取版本号()));
+    符号规格 规格{记录.取版本号(), 等级, 记录.取数据字节数(), 记录.取容错字节数(), 记录.取RS块数(), -1,
+                  {{static_cast<数据模式>(记录.取模式().取模式位()), static_cast<int32_t>(内容.size())}}};
+    return 制作符号(std::move(规格), 搜索掩码(最终位, 级别, 记录.取版本号()));
 }
 
 }  // namespace qr

@@ -21,10 +21,15 @@ enum class 纠错等级 : uint8_t { L = 1, M = 2, Q = 3, H = 4 };
 std::optional<纠错等级> 解析纠错等级(std::string_view 字母);
 char 取等级字母(纠错等级 等级);
 
-// The three data modes; the value is the 4-bit mode indicator.
-enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 字节 = 4 };
-// "数字", "字母数字", "字节": the mode's name as the module's record shows it.
+// The data modes; the value is the 4-bit mode indicator. 生成符号 uses the first three
+// unless asked; Kanji (Shift JIS) and Hanzi (GB2312, GB/T 18284) are opt-in, and an ECI
+// designator is a segment of its own (qr/encode/segment.h).
+enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 字节 = 4, ECI = 7, 日本汉字 = 8, 中国汉字 = 13 };
+// "数字", "字母数字", "字节", "ECI", "日本汉字", "中国汉字": the mode's name as the module's
+// record shows it.
 const char* 取模式名称(数据模式 模式);
+// "numeric", "alphanumeric", "byte", "eci", "kanji", "hanzi": for programs that speak English.
+const char* 取模式英文名(数据模式 模式);
 
 // One segment of the data: its mode and how many characters it holds (bytes in byte mode).
 struct 数据段 {
@@ -34,12 +39,28 @@ struct 数据段 {
 
 // Opt-in ways of encoding; the defaults give the module's one-segment symbols.
 struct 编码选项 {
-    // Split the content into numeric, alphanumeric and byte segments with the fewest bits,
-    // so the version is as small as possible (never larger than one segment's).
+    // Split the content into numeric, alphanumeric and byte segments (and Kanji or Hanzi
+    // ones when allowed below) with the fewest bits, so the version is as small as the
+    // capacity rule allows (never larger than one segment's).
     bool 分段优化 = false;
     // Put the ECI designator 26 (UTF-8) before the data when it holds byte-mode text, so
     // readers need not guess the encoding. Some readers do not handle ECI headers.
     bool 声明UTF8 = false;
+    // The smallest version whose data codewords hold the bits exactly, headers included,
+    // instead of keeping the module's margin of 3 bytes free.
+    bool 精确容量 = false;
+    // The versions to choose from, 1 <= 最小版本 <= 最大版本 <= 40; equal for a fixed one.
+    int32_t 最小版本 = 1;
+    int32_t 最大版本 = 40;
+    // A fixed mask 0..7; -1 picks the first mask of the lowest penalty.
+    int32_t 掩码 = -1;
+    // Once the version is chosen, raise the level to the highest that still fits it.
+    bool 提升等级 = false;
+    // Kanji mode for characters Shift JIS holds in its double-byte ranges, Hanzi mode for
+    // those GB2312 holds: a content entirely of such characters becomes one such segment,
+    // and with 分段优化 the split may use them. Kanji first when both are allowed.
+    bool 日本汉字 = false;
+    bool 中国汉字 = false;
 };
 
 // Everything known about one encoded symbol. A plain value: copy it, keep it, share it.
@@ -49,9 +70,11 @@ public:
     int32_t 取边长() const { return 边长_; }      // 17 + 4 × version modules
     int32_t 取掩码() const { return 掩码_; }      // 0..7
     纠错等级 取等级() const { return 等级_; }
-    数据模式 取模式() const { return 段_.front().模式; }  // the first segment's mode
+    数据模式 取模式() const { return 段_.front().模式; }  // the first data segment's mode
+    // The data segments in order, ECI designators left out.
     const std::vector<数据段>& 取数据段() const { return 段_; }
-    bool 有UTF8声明() const { return 有ECI_; }  // an ECI 26 header was written
+    bool 有UTF8声明() const { return ECI_ == 26; }  // an ECI 26 header was written
+    int32_t 取ECI指示符() const { return ECI_; }     // the first ECI designator, or -1
     int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }
     int32_t 取数据码字数() const { return 数据码字数_; }
     int32_t 取容错码字数() const { return 容错码字数_; }
@@ -66,18 +89,20 @@ private:
     int32_t 版本号_ = 0, 边长_ = 0, 掩码_ = 0;
     纠错等级 等级_ = 纠错等级::L;
     std::vector<数据段> 段_;
-    bool 有ECI_ = false;
+    int32_t ECI_ = -1;
     int32_t 数据码字数_ = 0, 容错码字数_ = 0, 块数_ = 0;
     std::vector<uint8_t> 模块_;
 };
 
 // Encodes the content (UTF-8 text) at the level: one segment in the mode 选择数据模式 picks,
 // the smallest version whose data codewords hold the data plus a margin of 3 bytes, the
-// mask of the lowest penalty. With 选项, mixed segments and an ECI header (the margin then
-// counts every bit but the first segment's header, as it does for one segment).
+// mask of the lowest penalty. With 选项, mixed segments, Kanji or Hanzi, an ECI header
+// (the margin then counts every bit but the first segment's header, as it does for one
+// segment), exact capacity, a version range, a fixed mask and boost.
 // Throws 模块异常 of kind 空白内容 (empty or only U+0020 and U+3000 spaces), 非UTF8文本
-// (byte mode and not valid UTF-8) or 内容过长 (no version holds it; 最多数据字节数 and
-// 计算数据字节数 say by how much for the default options).
+// (byte mode and not valid UTF-8), 内容过长 (no version holds it; 最多数据字节数 and
+// 计算数据字节数 say by how much), 版本容量不足 (no version of the range holds it, a larger
+// one would) or 使用错误 (an option out of range, named in the message).
 二维码符号 生成符号(std::string_view 内容, 纠错等级 等级 = 纠错等级::L, const 编码选项& 选项 = {});
 
 // The mode a content is encoded in: numeric when every character is a digit, alphanumeric
@@ -92,6 +117,15 @@ int64_t 计算数据字节数(std::string_view 内容);
 // The most data bytes a symbol holds at the level: version 40's data codewords less the
 // margin of 3 (2953, 2331, 1663, 1273 for L, M, Q, H).
 int32_t 最多数据字节数(纠错等级 等级);
+
+// The same two questions for the options (the content as 生成符号 reads it with them), at
+// the largest version they allow: with the margin, the bits beyond the first segment's
+// header in bytes against the data codewords less 3; with exact capacity, all the bits in
+// bytes against the data codewords. The content fits that version when the first is at
+// most the second. Throw 使用错误 for options out of range, and 计算数据字节数 as 生成符号
+// for a content that is not valid UTF-8 where a mode needs it.
+int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选项);
+int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项);
 
 // The offset of the first byte that starts no valid UTF-8 sequence (overlong forms,
 // surrogates and code points above U+10FFFF are invalid); 有效UTF8 when the text is valid.

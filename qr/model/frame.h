@@ -29,6 +29,8 @@ enum class 异常类别 {
     非UTF8文本,  // the content is not valid UTF-8
     图片过小,    // the picture cannot hold the symbol with its quiet zone
     图片过大,    // the picture would not fit a BMP file
+    版本容量不足,  // no version of the range asked for holds the content; a larger one would
+    字符不可编码,  // a character the mode or character set asked for cannot hold
 };
 
 // What 抛出异常 throws. The module never catches it; each program catches it at its

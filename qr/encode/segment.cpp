@@ -1,0 +1,280 @@
+#include "qr/encode/segment.h"
+
+#include <string>
+
+#include "qr/encode/charset.h"
+#include "qr/encode/encoder.h"
+#include "qr/encode/mask_search.h"
+#include "qr/encode/segments.h"
+#include "qr/model/frame.h"
+#include "qr/model/module.h"
+
+namespace qr {
+
+// Builds segment values; the only code that writes their fields.
+struct 段制作 {
+    数据模式 模式;
+    int32_t 字符数 = 0;
+    编码段 段{};
+
+    explicit 段制作(数据模式 m) : 模式(m) {}
+    // Appends the low 位数 bits of 值, most significant first.
+    void 追加(uint32_t 值, int32_t 位数) {
+        for (int32_t i = 位数 - 1; i >= 0; --i) {
+            if ((段.位数_ & 7) == 0) 段.数据_.push_back(0);
+            if ((值 >> i) & 1) 段.数据_.back() |= static_cast<uint8_t>(0x80 >> (段.位数_ & 7));
+            ++段.位数_;
+        }
+    }
+    void 追加字节(std::string_view 字节) {  // at a byte boundary: a copy
+        段.数据_.assign(字节.begin(), 字节.end());
+        段.位数_ = static_cast<int32_t>(8 * 字节.size());
+    }
+    编码段 完成() {
+        段.模式_ = 模式;
+        段.字符数_ = 字符数;
+        return std::move(段);
+    }
+};
+
+namespace {
+
+[[noreturn]] void 报告(const char* 方法, const std::string& 信息, 异常类别 类别 = 异常类别::使用错误) {
+    抛出异常({"编码段", 方法, 信息}, 类别);
+}
+
+// The character at a byte offset as a message shows it: itself, or \xNN for a byte that
+// starts no UTF-8 character.
+std::string 字节描述(std::string_view 文本, size_t 处) {
+    const 解码字符 c = 解码UTF8(文本, 处);
+    std::string 字(文本.substr(处, c.长度));
+    if (c.长度 == 0 || c.码点 < 0x20) {
+        constexpr const char* 十六 = "0123456789ABCDEF";
+        const auto b = static_cast<uint8_t>(文本[处]);
+        字 = std::string("\\x") + 十六[b >> 4] + 十六[b & 15];
+    }
+    return "“" + 字 + "”，字节偏移 " + std::to_string(处);
+}
+
+// The 13-bit values of a text's characters in Kanji or Hanzi mode, each checked.
+template <typename 取值函数>
+编码段 制作汉字段(const char* 方法, 数据模式 模式, std::string_view 文本, 取值函数 取值, const char* 集名) {
+    编码类().检查长度上限(文本.size());
+    段制作 制(模式);
+    for (size_t i = 0; i < 文本.size();) {
+        const 解码字符 c = 解码UTF8(文本, i);
+        if (c.长度 == 0) 报告(方法, "不是有效的UTF-8文本：" + 字节描述(文本, i), 异常类别::非UTF8文本);
+        const int32_t 值 = 取值(c.码点);
+        if (值 < 0) 报告(方法, std::string(集名) + "双字节区没有字符" + 字节描述(文本, i), 异常类别::字符不可编码);
+        制.追加(static_cast<uint32_t>(值), 13);
+        ++制.字符数;
+        i += c.长度;
+    }
+    return 制.完成();
+}
+
+template <typename 取值函数>
+bool 全可作(std::string_view 文本, 取值函数 取值) {
+    if (文本.empty()) return false;
+    for (size_t i = 0; i < 文本.size();) {
+        const 解码字符 c = 解码UTF8(文本, i);
+        if (c.长度 == 0 || 取值(c.码点) < 0) return false;
+        i += c.长度;
+    }
+    return true;
+}
+
+const 容错块组类& 块组(int32_t 版本号, 纠错等级 等级) {
+    return 取固定表集().版本[static_cast<size_t>(版本号 - 1)].块组(static_cast<int32_t>(等级));
+}
+
+int32_t 数据码字数(int32_t 版本号, 纠错等级 等级) {
+    return 取固定表集().版本[static_cast<size_t>(版本号 - 1)].取总码字数() - 块组(版本号, 等级).取容错码字总数();
+}
+
+// The header of the first data segment: what the margin does not have to cover.
+int64_t 首头位数(const std::vector<编码段>& 段, int32_t 组) {
+    for (const 编码段& d : 段)
+        if (d.取模式() != 数据模式::ECI) return 取段头位数(d.取模式(), 组);
+    return 0;
+}
+
+// Every data segment's count fits its count field at the group's widths.
+bool 计数容得下(const std::vector<编码段>& 段, int32_t 组) {
+    for (const 编码段& d : 段)
+        if (d.取模式() != 数据模式::ECI && d.取字符数() >= (int64_t{1} << 取计数位宽(d.取模式(), 组))) return false;
+    return true;
+}
+
+bool 版本容得下(const std::vector<编码段>& 段, int32_t 版本号, 纠错等级 等级, bool 精确) {
+    const int32_t 组 = 取版本组(版本号);
+    return 计数容得下(段, 组) &&
+           容得下(计算段列表位数(段, 版本号), 首头位数(段, 组), 数据码字数(版本号, 等级), 精确);
+}
+
+void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
+    位.追加数值位(static_cast<int32_t>(d.取模式()), 4);
+    if (d.取模式() == 数据模式::中国汉字) 位.追加数值位(1, 4);  // subset GB2312
+    if (d.取模式() != 数据模式::ECI) 位.追加数值位(d.取字符数(), 取计数位宽(d.取模式(), 组));
+    const auto& 数据 = d.取数据();
+    const int32_t 满 = d.取数据位数() / 8, 余 = d.取数据位数() % 8;
+    for (int32_t i = 0; i < 满; ++i) 位.追加数值位(数据[static_cast<size_t>(i)], 8);
+    if (余) 位.追加数值位(数据[static_cast<size_t>(满)] >> (8 - 余), 余);
+}
+
+}  // namespace
+
+编码段 制作数字段(std::string_view 数字) {
+    编码类().检查长度上限(数字.size());
+    段制作 制(数据模式::数字);
+    for (size_t i = 0; i < 数字.size(); ++i)
+        if (数字[i] < '0' || 数字[i] > '9') 报告("制作数字段", "不是数字：" + 字节描述(数字, i));
+    for (size_t i = 0; i < 数字.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, 数字.size() - i);
+        uint32_t 值 = 0;
+        for (size_t k = 0; k < n; ++k) 值 = 值 * 10 + static_cast<uint32_t>(数字[i + k] - '0');
+        制.追加(值, n == 3 ? 10 : n == 2 ? 7 : 4);
+    }
+    制.字符数 = static_cast<int32_t>(数字.size());
+    return 制.完成();
+}
+
+编码段 制作字母数字段(std::string_view 文本) {
+    编码类().检查长度上限(文本.size());
+    段制作 制(数据模式::字母数字);
+    const 编码类 编码器;
+    const auto 值 = [&](size_t i) {
+        const int32_t p = 编码器.取字母数字编码(static_cast<uint8_t>(文本[i]));
+        if (p < 0) 报告("制作字母数字段", "不是字母数字字符：" + 字节描述(文本, i));
+        return static_cast<uint32_t>(p);
+    };
+    for (size_t i = 0; i < 文本.size(); i += 2) {
+        if (i + 1 == 文本.size()) 制.追加(值(i), 6);
+        else 制.追加(45 * 值(i) + 值(i + 1), 11);
+    }
+    制.字符数 = static_cast<int32_t>(文本.size());
+    return 制.完成();
+}
+
+编码段 制作字节段(std::string_view 字节) {
+    编码类().检查长度上限(字节.size());
+    段制作 制(数据模式::字节);
+    制.追加字节(字节);
+    制.字符数 = static_cast<int32_t>(字节.size());
+    return 制.完成();
+}
+
+编码段 制作日本汉字段(std::string_view 文本) {
+    return 制作汉字段("制作日本汉字段", 数据模式::日本汉字, 文本, 取日本汉字值, "Shift JIS");
+}
+
+编码段 制作中国汉字段(std::string_view 文本) {
+    return 制作汉字段("制作中国汉字段", 数据模式::中国汉字, 文本, 取中国汉字值, "GB2312");
+}
+
+编码段 制作ECI段(int32_t 指示符) {
+    if (指示符 < 0 || 指示符 > 999999) 报告("制作ECI段", "ECI指示符应在0到999999之间，当前值：" + std::to_string(指示符));
+    段制作 制(数据模式::ECI);
+    // One, two or three bytes, marked by their leading bits 0, 10, 110.
+    if (指示符 < 128) 制.追加(static_cast<uint32_t>(指示符), 8);
+    else if (指示符 < 16384) 制.追加(0x8000u | static_cast<uint32_t>(指示符), 16);
+    else 制.追加(0xC00000u | static_cast<uint32_t>(指示符), 24);
+    制.字符数 = 指示符;
+    return 制.完成();
+}
+
+bool 可作日本汉字(std::string_view 文本) { return 全可作(文本, 取日本汉字值); }
+bool 可作中国汉字(std::string_view 文本) { return 全可作(文本, 取中国汉字值); }
+
+int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本号) {
+    const int32_t 组 = 取版本组(版本号);
+    int64_t 位数 = 0;
+    for (const 编码段& d : 段) 位数 += (d.取模式() == 数据模式::ECI ? 4 : 取段头位数(d.取模式(), 组)) + d.取数据位数();
+    return 位数;
+}
+
+bool 容得下(int64_t 位数, int64_t 首头位数, int32_t 数据码字数, bool 精确) {
+    if (精确) return 位数 <= 8 * int64_t{数据码字数};
+    return (位数 - 首头位数 + 7) / 8 + 版本余量 <= 数据码字数;
+}
+
+int64_t 计算所需字节数(const std::vector<编码段>& 段, int32_t 版本组, bool 精确) {
+    const int32_t 代表版本 = 版本组 == 0 ? 1 : 版本组 == 1 ? 10 : 27;
+    const int64_t 位数 = 计算段列表位数(段, 代表版本);
+    return (位数 - (精确 ? 0 : 首头位数(段, 版本组)) + 7) / 8;
+}
+
+void 检查编码选项(const 编码选项& 选项) {
+    const auto 报 = [](const std::string& 信息) { 抛出异常({"二维码模块", "生成符号", 信息}); };
+    if (选项.最小版本 < 1 || 选项.最小版本 > 40) 报("最小版本应在1到40之间，当前值：" + std::to_string(选项.最小版本));
+    if (选项.最大版本 < 1 || 选项.最大版本 > 40) 报("最大版本应在1到40之间，当前值：" + std::to_string(选项.最大版本));
+    if (选项.最小版本 > 选项.最大版本)
+        报("最小版本大于最大版本：" + std::to_string(选项.最小版本) + " > " + std::to_string(选项.最大版本));
+    if (选项.掩码 < -1 || 选项.掩码 > 7) 报("掩码应在0到7之间（-1为自动），当前值：" + std::to_string(选项.掩码));
+}
+
+二维码符号 组装符号(const std::vector<分组段列表>& 候选, 纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    const int32_t 序号 = static_cast<int32_t>(等级);
+    if (序号 < 1 || 序号 > 4) 抛出异常({"二维码模块", "生成符号", "容错等级无效，当前序号：" + std::to_string(序号)});
+    for (const 分组段列表& 列表 : 候选)
+        for (const auto& 段 : 列表)
+            if (首头位数(段, 0) == 0) 抛出异常({"二维码模块", "生成符号", "没有数据段（只有ECI指示符不成符号）"});
+    // The smallest version of the range, then the earliest candidate.
+    int32_t 版本号 = 0;
+    const std::vector<编码段>* 选中 = nullptr;
+    for (int32_t v = 选项.最小版本; v <= 选项.最大版本 && !选中; ++v)
+        for (const 分组段列表& 列表 : 候选)
+            if (版本容得下(列表[static_cast<size_t>(取版本组(v))], v, 等级, 选项.精确容量)) {
+                版本号 = v, 选中 = &列表[static_cast<size_t>(取版本组(v))];
+                break;
+            }
+    if (!选中) {
+        const std::vector<编码段>& 最大组 = 候选.front()[2];
+        for (int32_t v = 选项.最大版本 + 1; v <= 40; ++v)
+            for (const 分组段列表& 列表 : 候选)
+                if (版本容得下(列表[static_cast<size_t>(取版本组(v))], v, 等级, 选项.精确容量))
+                    抛出异常({"编码类", "初始化二维码",
+                              "版本" + std::to_string(选项.最大版本) + "容不下内容，至少需要版本" + std::to_string(v)},
+                             异常类别::版本容量不足);
+        抛出异常({"编码类", "初始化二维码",
+                  "内容过长：需要" + std::to_string(计算所需字节数(最大组, 2, 选项.精确容量)) + "个数据字节，版本40最多" +
+                      std::to_string(数据码字数(40, 等级) - (选项.精确容量 ? 0 : 版本余量)) + "个"},
+                 异常类别::内容过长);
+    }
+    if (选项.提升等级)
+        for (int32_t 高 = 4; 高 > 序号; --高)
+            if (版本容得下(*选中, 版本号, static_cast<纠错等级>(高), 选项.精确容量)) {
+                等级 = static_cast<纠错等级>(高);
+                break;
+            }
+    const 编码类 编码器;
+    const 版本类& 版本 = 取固定表集().版本[static_cast<size_t>(版本号 - 1)];
+    const 容错块组类& 组 = 块组(版本号, 等级);
+    const int32_t 数据数 = 数据码字数(版本号, 等级);
+    位向量类 位, 最终位;
+    for (const 编码段& d : *选中) 追加段(d, 取版本组(版本号), 位);
+    编码器.结束数据位(数据数, 位);
+    编码器.交错容错字节(位, 版本.取总码字数(), 数据数, 组.取总块数(), 最终位);
+    const 容错级别类& 级别 = 取固定表集().级别.列表[static_cast<size_t>(等级) - 1];
+    符号规格 规格{版本号, 等级, 数据数, 组.取容错码字总数(), 组.取总块数(), -1, {}};
+    for (const 编码段& d : *选中) {
+        if (d.取模式() != 数据模式::ECI) 规格.段.push_back({d.取模式(), d.取字符数()});
+        else if (规格.ECI < 0) 规格.ECI = d.取字符数();
+    }
+    return 制作符号(std::move(规格), 搜索掩码(最终位, 级别, 版本号, 选项.掩码));
+}
+
+二维码符号 按段生成符号(const std::vector<编码段>& 段, 纠错等级 等级, const 编码选项& 选项) {
+    return 组装符号({分组段列表{段, 段, 段}}, 等级, 选项);
+}
+
+二维码符号 生成字节符号(std::string_view 字节, 纠错等级 等级, const 编码选项& 选项) {
+    if (字节.empty()) 抛出异常({"二维码模块", "生成字节符号", "没有编码内容"}, 异常类别::空白内容);
+    std::vector<编码段> 段;
+    if (选项.声明UTF8) 段.push_back(制作ECI段(26));
+    段.push_back(制作字节段(字节));
+    return 按段生成符号(段, 等级, 选项);
+}
+
+}  // namespace qr
