@@ -10,6 +10,7 @@
 #include "cli/terminal.h"
 #include "cli/verify.h"
 #include "qr/encode/qrcode.h"
+#include "qr/encode/segment.h"
 
 namespace cli {
 
@@ -36,9 +37,15 @@ std::string 过小说明(const qr::模块异常& 异常, const 选项& 选) {
               " or more, or leave -s out to size the picture by modules");
 }
 
-std::string 过长说明(const std::string& 内容, qr::纠错等级 等级) {
-    return 行("the content needs " + std::to_string(qr::计算数据字节数(内容)) + " data bytes; level " +
-              qr::取等级字母(等级) + " holds at most " + std::to_string(qr::最多数据字节数(等级)) + " (version 40)");
+std::string 过长说明(const std::string& 内容, qr::纠错等级 等级, const 选项& 选) {
+    const qr::编码选项 o = 取编码选项(选);
+    return 行("the content needs " + std::to_string(qr::计算数据字节数(内容, o)) + " data bytes; level " +
+              qr::取等级字母(等级) + " holds at most " + std::to_string(qr::最多数据字节数(等级, o)) + " (version 40)");
+}
+
+std::string 版本说明(const 选项& 选) {
+    return 行("the content does not fit version " + std::to_string(选.符号版本.value_or(40)) +
+              ": leave out --strict-version, or give a larger -v");
 }
 
 bool 有透明(const 选项& 选) { return 选.深色.不透明度 != 255 || 选.浅色.不透明度 != 255; }
@@ -72,13 +79,28 @@ void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出�
         throw 文件错误(std::string("cannot write standard error: ") + std::strerror(errno));
 }
 
+// The symbol the options ask for: the text through the library's choice of segments, the
+// bytes as they are (-8), or the text converted to an ECI character set and declared.
+qr::二维码符号 生成(const std::string& 内容, qr::纠错等级 等级, const 选项& 选) {
+    const qr::编码选项 o = 取编码选项(选);
+    const int32_t 指示符 = 选.ECI字符集 ? qr::查找ECI指示符(*选.ECI字符集) : 26;
+    if (!选.原始字节) {
+        // A blank text gets the text's own report whatever the character set.
+        if (指示符 == 26 || qr::是空白内容(内容)) return qr::生成符号(内容, 等级, o);
+        return qr::按段生成符号({qr::制作ECI段(指示符), qr::制作字节段(qr::转换字符集(内容, *选.ECI字符集))}, 等级, o);
+    }
+    // Plain --eci declares UTF-8 through the options; no bytes at all are refused there.
+    if (!选.ECI字符集 || 内容.empty()) return qr::生成字节符号(内容, 等级, o);
+    return qr::按段生成符号({qr::制作ECI段(指示符), qr::制作字节段(内容)}, 等级, o);
+}
+
 }  // namespace
 
 编码结果 编码一个(std::string_view 原文, const 选项& 选, 输出格式 格式) {
     编码结果 结果;
     std::string 内容;
     try {
-        内容 = 转为UTF8(原文, 选.编码);
+        内容 = 选.原始字节 ? std::string(原文) : 转为UTF8(原文, 选.编码);
     } catch (const 输入错误& 错) {
         结果.错误 = 行(错.what());
         return 结果;
@@ -92,7 +114,7 @@ void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出�
     try {
         等级 = qr::取入口级别(选.级别);
         if (按尺寸) qr::检查入口尺寸(请求宽(选), 请求高(选));
-        qr::二维码符号 符号 = qr::生成符号(内容, *等级, {选.优化分段, 选.声明UTF8});
+        qr::二维码符号 符号 = 生成(内容, *等级, 选);
         结果.错误 = 检查画面(符号, 选, 格式);
         if (!结果.错误.empty()) return 结果;
         if (选.校验 && !读回一致(符号, 内容, 选, 格式)) {
@@ -104,7 +126,11 @@ void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出�
         结果.成功 = true;
     } catch (const qr::模块异常& 异常) {
         结果.错误 = 报告(异常);
-        if (异常.取类别() == qr::异常类别::内容过长 && 等级) 结果.错误 += 过长说明(内容, *等级);
+        if (异常.取类别() == qr::异常类别::内容过长 && 等级) 结果.错误 += 过长说明(内容, *等级, 选);
+        if (异常.取类别() == qr::异常类别::版本容量不足) 结果.错误 += 版本说明(选);
+        if (异常.取类别() == qr::异常类别::字符不可编码)
+            结果.错误 += 行(选.ECI字符集 ? "the character set of --eci cannot hold the content: use --eci alone (UTF-8)"
+                                         : "the mode asked for cannot hold the content");
     }
     return 结果;
 }

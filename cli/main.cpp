@@ -42,8 +42,9 @@ int 运行单个(const 选项& 选, 输出格式 格式) {
             std::cerr << 程序名 << ": " << 超长说明(选) << "\n";
             return 1;
         }
-        原文 = 去掉末尾换行(std::move(读.字节));
-        if (选.编码.是UTF8()) 原文 = 去掉字节序标记(std::move(原文));
+        // -8 takes a file or a pipe byte for byte: a key or a picture may end in a newline.
+        原文 = 选.原始字节 ? std::move(读.字节) : 去掉末尾换行(std::move(读.字节));
+        if (选.编码.是UTF8() && !选.原始字节) 原文 = 去掉字节序标记(std::move(原文));
     }
     编码结果 结果 = 编码一个(原文, 选, 格式);
     if (!结果.成功) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qr/encode/segment.h"
 #include "qr/encode/symbol.h"
 
 namespace cli {
@@ -120,7 +121,8 @@ int 十六进制值(char c) {
 }
 
 enum 长选项 : int {
-    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验
+    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
+    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字
 };
 
 constexpr option 长选项表[] = {
@@ -136,7 +138,15 @@ constexpr option 长选项表[] = {
     {"dpi", required_argument, nullptr, 选项DPI},
     {"jobs", required_argument, nullptr, 'j'},
     {"optimize", no_argument, nullptr, 选项优化},
-    {"eci", no_argument, nullptr, 选项ECI},
+    {"eci", optional_argument, nullptr, 选项ECI},
+    {"exact", no_argument, nullptr, 选项精确},
+    {"symversion", required_argument, nullptr, 'v'},
+    {"strict-version", no_argument, nullptr, 选项严格版本},
+    {"mask", required_argument, nullptr, 选项掩码},
+    {"boost", no_argument, nullptr, 选项提升},
+    {"8bit", no_argument, nullptr, '8'},
+    {"kanji", no_argument, nullptr, 选项日本汉字},
+    {"hanzi", no_argument, nullptr, 选项中国汉字},
     {"verify", no_argument, nullptr, 选项校验},
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
@@ -146,7 +156,7 @@ constexpr option 长选项表[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-constexpr const char* 短选项 = ":i:l:s:o:t:m:j:h";
+constexpr const char* 短选项 = ":i:l:s:o:t:m:j:v:8h";
 
 bool 短选项要值(char c) {
     const char* 处 = std::strchr(短选项 + 1, c);
@@ -214,7 +224,36 @@ std::string 缺值选项(char** argv) {
     return 原文;
 }
 
+// A whole number 下限..上限, for the option 名.
+int32_t 读范围整数(std::string_view 名, std::string_view 文本, int32_t 下限, int32_t 上限) {
+    auto 值 = 读整数(文本);
+    if (!值 || *值 < 下限 || *值 > 上限)
+        throw 用法错误("invalid " + std::string(名) + " '" + std::string(文本) + "': expected a whole number from " +
+                       std::to_string(下限) + " to " + std::to_string(上限));
+    return *值;
+}
+
+std::string 读ECI字符集(std::string_view 文本) {
+    if (qr::查找ECI指示符(文本) < 0)
+        throw 用法错误("unknown ECI character set '" + std::string(文本) +
+                       "': expected utf-8, iso-8859-1 ... iso-8859-16, shift_jis, windows-1250/1251/1252/1256, "
+                       "us-ascii, big5, gb2312, gbk, euc-kr or gb18030");
+    return std::string(文本);
+}
+
+void 检查符号搭配(const 选项& 选) {
+    if (选.严格版本 && !选.符号版本) throw 用法错误("--strict-version needs -v N");
+    if (选.原始字节 && (选.日本汉字 || 选.中国汉字))
+        throw 用法错误("-8 encodes the bytes as they are: no --kanji or --hanzi with it");
+    if (选.原始字节 && !选.编码.是UTF8())
+        throw 用法错误("-8 reads the content as bytes: no --encoding with it");
+    if (选.ECI字符集 && qr::查找ECI指示符(*选.ECI字符集) != 26 && (选.日本汉字 || 选.中国汉字))
+        throw 用法错误("--eci " + *选.ECI字符集 + " encodes the converted bytes: no --kanji or --hanzi with it");
+    if (选.校验 && 选.中国汉字) throw 用法错误("--verify cannot check --hanzi: zbar does not read Hanzi mode");
+}
+
 void 检查搭配(const 选项& 选) {
+    检查符号搭配(选);
     if (选.批量文件) {
         if (选.内容 || 选.输入文件) throw 用法错误("--batch takes its contents from FILE: no CONTENT or -i with it");
         if (选.输出 == "-") throw 用法错误("--batch needs -o DIR for the files it writes");
@@ -250,6 +289,21 @@ std::optional<输出格式> 按扩展名取格式(std::string_view 路径) {
     throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg or .txt, or give -t FORMAT");
 }
 
+qr::编码选项 取编码选项(const 选项& 选) {
+    qr::编码选项 o;
+    o.分段优化 = 选.优化分段;
+    o.声明UTF8 = 选.声明UTF8;
+    // A version asked for, like --optimize, means the smallest symbol the standard allows.
+    o.精确容量 = 选.精确容量 || 选.优化分段 || 选.符号版本.has_value();
+    o.最小版本 = 选.符号版本.value_or(1);
+    o.最大版本 = 选.严格版本 ? o.最小版本 : 40;
+    o.掩码 = 选.掩码.value_or(-1);
+    o.提升等级 = 选.提升等级;
+    o.日本汉字 = 选.日本汉字;
+    o.中国汉字 = 选.中国汉字;
+    return o;
+}
+
 const char* 格式名称(输出格式 格式) { return 查格式(格式).名称; }
 const char* 格式扩展名(输出格式 格式) { return 查格式(格式).扩展名; }
 bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进制; }
@@ -278,7 +332,20 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
             case 选项DPI: 选.dpi = 读下限整数("dpi", optarg, 1); break;
             case 'j': 选.任务数 = 读下限整数("jobs", optarg, 1); break;
             case 选项优化: 选.优化分段 = true; break;
-            case 选项ECI: 选.声明UTF8 = true; break;
+            case 选项ECI:
+                选.声明UTF8 = true;
+                // "--eci NAME" as well as "--eci=NAME" when the next word names a set.
+                if (!optarg && optind < argc && qr::查找ECI指示符(argv[optind]) >= 0) optarg = argv[optind++];
+                if (optarg) 选.ECI字符集 = 读ECI字符集(optarg);
+                break;
+            case 选项精确: 选.精确容量 = true; break;
+            case 'v': 选.符号版本 = 读范围整数("version", optarg, 1, 40); break;
+            case 选项严格版本: 选.严格版本 = true; break;
+            case 选项掩码: 选.掩码 = 读范围整数("mask", optarg, 0, 7); break;
+            case 选项提升: 选.提升等级 = true; break;
+            case '8': 选.原始字节 = true; break;
+            case 选项日本汉字: 选.日本汉字 = true; break;
+            case 选项中国汉字: 选.中国汉字 = true; break;
             case 选项校验: 选.校验 = true; break;
             case 选项信息: 选.信息 = true; break;
             case 选项编码: 选.编码 = 读编码(optarg); break;
@@ -318,12 +385,30 @@ const char* const 帮助文本 =
     "\n"
     "Symbol:\n"
     "  -l, --level L|M|Q|H    error-correction level, any case (default L)\n"
-    "      --optimize         split the content into numeric, alphanumeric and byte\n"
-    "                         segments with the fewest bits, so the symbol is as small\n"
-    "                         as it can be, never larger than without (default off)\n"
-    "      --eci              declare UTF-8 with an ECI header before byte data, so\n"
-    "                         readers need not guess the text's encoding; never on by\n"
-    "                         default: some readers do not handle ECI headers\n"
+    "      --optimize         the smallest symbol the standard allows: segments of\n"
+    "                         the fewest bits (numeric, alphanumeric, byte; Kanji and\n"
+    "                         Hanzi with --kanji, --hanzi) and --exact (default off)\n"
+    "      --exact            the smallest version whose data codewords hold the bits\n"
+    "                         exactly; without it 3 codewords are kept free\n"
+    "  -v, --symversion N     the smallest version allowed, 1..40 (implies --exact);\n"
+    "                         a larger one is taken when the content needs it\n"
+    "      --strict-version   exactly the version of -v, or an error\n"
+    "      --mask N           the mask pattern 0..7 (default: the lowest penalty)\n"
+    "      --boost            raise the level to the highest the version still holds\n"
+    "  -8, --8bit             encode the content's bytes as they are in byte mode: no\n"
+    "                         conversion, no UTF-8 check; -i and standard input are\n"
+    "                         taken whole, trailing newline included\n"
+    "      --kanji            Kanji mode (13 bits a character) for text Shift JIS holds\n"
+    "      --hanzi            Hanzi mode (GB/T 18284, GB2312) for Chinese text: 13 bits\n"
+    "                         a character instead of 24; few readers decode it (zbar\n"
+    "                         and so --verify do not)\n"
+    "      --eci[=NAME]       declare UTF-8 with an ECI header before byte data, so\n"
+    "                         readers need not guess the text's encoding; with NAME\n"
+    "                         the text is converted to that character set and declared\n"
+    "                         (iso-8859-1 ... -16, shift_jis, windows-1250/1251/1252/\n"
+    "                         1256, us-ascii, big5, gb2312, gbk, euc-kr, gb18030,\n"
+    "                         utf-8); never on by default: some readers do not handle\n"
+    "                         ECI headers\n"
     "\n"
     "Picture:\n"
     "  -o, --output FILE      write to FILE (default -, standard output)\n"
@@ -346,7 +431,8 @@ const char* const 帮助文本 =
     "                         txt and the terminal drawings at 4 pixels a module\n"
     "                         (default off)\n"
     "      --info             print the symbol's version, mask, mode, level, size,\n"
-    "                         codeword counts, segments and ECI on standard error\n"
+    "                         codeword counts, segments and ECI designator on\n"
+    "                         standard error\n"
     "                         (default off)\n"
     "  -h, --help             show this help\n"
     "      --version          show the version\n"

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "qr/encode/symbol.h"
+
 namespace cli {
 
 enum class 输出格式 { bmp, png, svg, txt, utf8, utf8i, ansi };
@@ -44,8 +46,17 @@ struct 选项 {
     颜色 浅色{255, 255, 255, 255};          // --light
     std::optional<int32_t> dpi;             // --dpi: the PNG's pHYs chunk
     int32_t 任务数 = 0;                     // -j, --jobs: batch workers, 0 = one per core
-    bool 优化分段 = false;                  // --optimize: mixed segments
+    bool 优化分段 = false;                  // --optimize: mixed segments and exact capacity
     bool 声明UTF8 = false;                  // --eci: ECI 26 before byte data
+    std::optional<std::string> ECI字符集;   // --eci=NAME: the content converted and declared
+    bool 精确容量 = false;                  // --exact: no margin beyond the bits
+    std::optional<int32_t> 符号版本;        // -v, --symversion: the smallest version allowed
+    bool 严格版本 = false;                  // --strict-version: exactly -v's version
+    std::optional<int32_t> 掩码;            // --mask
+    bool 提升等级 = false;                  // --boost
+    bool 原始字节 = false;                  // -8, --8bit: the content's bytes as they are
+    bool 日本汉字 = false;                  // --kanji
+    bool 中国汉字 = false;                  // --hanzi
     bool 校验 = false;                      // --verify: read each picture back before writing
 };
 
@@ -56,6 +67,9 @@ struct 用法错误 : std::runtime_error {
 
 // Reads argv; throws 用法错误. Checks that the options go together, not the content.
 选项 解析命令行(int argc, char** argv);
+
+// The library's encoding options the command line asks for.
+qr::编码选项 取编码选项(const 选项& 选);
 
 std::optional<输出格式> 按名称取格式(std::string_view 名称);
 // .bmp .png .svg .txt (any case) name their format; a name without extension is bmp;

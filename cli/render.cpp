@@ -94,8 +94,7 @@ void 写TXT(输出端& 端, const qr::二维码符号& 符号) {
 std::string 段落说明(const qr::二维码符号& 符号) {
     std::string 文本;
     for (const qr::数据段& 段 : 符号.取数据段()) {
-        const char* 名 = 段.模式 == qr::数据模式::数字 ? "numeric" : 段.模式 == qr::数据模式::字母数字 ? "alphanumeric" : "byte";
-        文本 += (文本.empty() ? "" : ", ") + std::string(名) + " " + std::to_string(段.字符数);
+        文本 += (文本.empty() ? "" : ", ") + std::string(qr::取模式英文名(段.模式)) + " " + std::to_string(段.字符数);
     }
     return 文本;
 }
@@ -142,7 +141,7 @@ std::string 符号信息(const qr::二维码符号& 符号) {
            行("mode", qr::取模式名称(符号.取模式())) + 行("level", std::string(1, qr::取等级字母(符号.取等级()))) +
            行("modules", std::to_string(符号.取边长())) + 行("data codewords", std::to_string(符号.取数据码字数())) +
            行("ec codewords", std::to_string(符号.取容错码字数())) + 行("blocks", std::to_string(符号.取块数())) +
-           行("segments", 段落说明(符号)) + 行("eci", 符号.有UTF8声明() ? "utf-8" : "none");
+           行("segments", 段落说明(符号)) + 行("eci", 符号.有UTF8声明() ? "utf-8" : 符号.取ECI指示符() >= 0 ? std::to_string(符号.取ECI指示符()) : "none");
 }
 
 }  // namespace cli

@@ -101,13 +101,14 @@ void 按需损坏(灰度画面& 画, const qr::二维码符号& 符号) {
 }
 
 // Binary mode: zbar hands back the payload's bytes unconverted, so they compare exactly.
-std::vector<std::string> 解码(const 灰度画面& 画) {
+// Text mode: zbar turns Kanji and ECI-declared text into UTF-8.
+std::vector<std::string> 解码(const 灰度画面& 画, bool 二进制) {
     using namespace zbar;  // in C++ the header puts its C interface there
     std::vector<std::string> 结果;
     zbar_image_scanner_t* 扫描器 = zbar_image_scanner_create();
     zbar_image_scanner_set_config(扫描器, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
+    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 二进制 ? 1 : 0);
     zbar_image_t* 图像 = zbar_image_create();
     zbar_image_set_format(图像, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(图像, static_cast<unsigned>(画.布局.宽), static_cast<unsigned>(画.布局.高));
@@ -135,7 +136,11 @@ bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, co
 #ifdef XLX_HAVE_ZBAR
     灰度画面 画 = 画出(符号, 选, 格式);
     按需损坏(画, 符号);
-    const auto 读出 = 解码(画);
+    // Text that is not UTF-8 in the symbol (Kanji, another ECI character set) is compared
+    // as the reader shows it; bytes (-8, UTF-8 text) as they are.
+    bool 转换了 = 符号.取ECI指示符() >= 0 && !符号.有UTF8声明();
+    for (const qr::数据段& 段 : 符号.取数据段()) 转换了 |= 段.模式 == qr::数据模式::日本汉字;
+    const auto 读出 = 解码(画, 选.原始字节 || !转换了);
     return 读出.size() == 1 && 读出.front() == 内容;
 #else
     (void)符号, (void)内容, (void)选, (void)格式;

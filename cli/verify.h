@@ -14,8 +14,9 @@ bool 能校验();
 
 // Draws the picture the format writes into grey pixels (pixel formats and svg as they are
 // drawn, with their colours over white; txt and the terminal drawings at 4 pixels a module
-// with their margin, dark on light) and decodes it in binary mode. True when zbar finds
-// exactly one symbol and its bytes are exactly 内容 (UTF-8). Throws 模块异常 as the
+// with their margin, dark on light) and decodes it in binary mode, or as text where the
+// symbol holds Kanji or text in another ECI character set. True when zbar finds exactly
+// one symbol and its bytes are exactly 内容 (UTF-8, or the bytes of -8). Throws 模块异常 as the
 // layouts do. Safe to call from any number of threads at once.
 bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式);
 

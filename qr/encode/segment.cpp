@@ -1,5 +1,9 @@
 #include "qr/encode/segment.h"
 
+#include <iconv.h>
+
+#include <array>
+#include <initializer_list>
 #include <string>
 
 #include "qr/encode/charset.h"
@@ -181,6 +185,90 @@ void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
     else 制.追加(0xC00000u | static_cast<uint32_t>(指示符), 24);
     制.字符数 = 指示符;
     return 制.完成();
+}
+
+namespace {
+
+struct ECI字符集 {
+    int32_t 指示符;
+    const char* iconv名;
+    std::initializer_list<std::string_view> 别名;  // upper case, without '-' and '_'
+};
+
+const std::array<ECI字符集, 28>& ECI表() {
+    static const std::array<ECI字符集, 28> 表{{
+        {3, "ISO-8859-1", {"ISO88591", "LATIN1", "L1"}},
+        {4, "ISO-8859-2", {"ISO88592", "LATIN2", "L2"}},
+        {5, "ISO-8859-3", {"ISO88593", "LATIN3", "L3"}},
+        {6, "ISO-8859-4", {"ISO88594", "LATIN4", "L4"}},
+        {7, "ISO-8859-5", {"ISO88595", "CYRILLIC"}},
+        {8, "ISO-8859-6", {"ISO88596", "ARABIC"}},
+        {9, "ISO-8859-7", {"ISO88597", "GREEK"}},
+        {10, "ISO-8859-8", {"ISO88598", "HEBREW"}},
+        {11, "ISO-8859-9", {"ISO88599", "LATIN5", "L5"}},
+        {12, "ISO-8859-10", {"ISO885910", "LATIN6", "L6"}},
+        {13, "ISO-8859-11", {"ISO885911", "THAI"}},
+        {15, "ISO-8859-13", {"ISO885913", "LATIN7", "L7"}},
+        {16, "ISO-8859-14", {"ISO885914", "LATIN8", "L8"}},
+        {17, "ISO-8859-15", {"ISO885915", "LATIN9", "L9"}},
+        {18, "ISO-8859-16", {"ISO885916", "LATIN10", "L10"}},
+        {20, "SHIFT_JIS", {"SHIFTJIS", "SJIS"}},
+        {21, "WINDOWS-1250", {"WINDOWS1250", "CP1250"}},
+        {22, "WINDOWS-1251", {"WINDOWS1251", "CP1251"}},
+        {23, "WINDOWS-1252", {"WINDOWS1252", "CP1252"}},
+        {24, "WINDOWS-1256", {"WINDOWS1256", "CP1256"}},
+        {25, "UTF-16BE", {"UTF16BE", "UCS2BE"}},
+        {26, "UTF-8", {"UTF8"}},
+        {27, "US-ASCII", {"USASCII", "ASCII"}},
+        {28, "BIG5", {"BIG5"}},
+        {29, "GB2312", {"GB2312", "EUCCN"}},
+        {29, "GBK", {"GBK", "CP936"}},
+        {30, "EUC-KR", {"EUCKR"}},
+        {32, "GB18030", {"GB18030"}},
+    }};
+    return 表;
+}
+
+const ECI字符集* 查找字符集(std::string_view 名称) {
+    std::string 名;
+    for (const char c : 名称)
+        if (c != '-' && c != '_') 名 += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (const ECI字符集& 项 : ECI表())
+        for (std::string_view 别名 : 项.别名)
+            if (名 == 别名) return &项;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t 查找ECI指示符(std::string_view 字符集) {
+    const ECI字符集* 项 = 查找字符集(字符集);
+    return 项 ? 项->指示符 : -1;
+}
+
+std::string 转换字符集(std::string_view 文本, std::string_view 字符集) {
+    const ECI字符集* 项 = 查找字符集(字符集);
+    if (!项) 报告("转换字符集", "不认识的字符集：" + std::string(字符集));
+    编码类().检查长度上限(文本.size());
+    for (size_t i = 0; i < 文本.size();) {
+        const 解码字符 c = 解码UTF8(文本, i);
+        if (c.长度 == 0) 报告("转换字符集", "不是有效的UTF-8文本：" + 字节描述(文本, i), 异常类别::非UTF8文本);
+        i += c.长度;
+    }
+    iconv_t 句柄 = iconv_open(项->iconv名, "UTF-8");
+    if (句柄 == reinterpret_cast<iconv_t>(-1)) 报告("转换字符集", std::string("iconv不支持字符集：") + 项->iconv名);
+    std::string 结果(4 * 文本.size() + 8, '\0');
+    char* 入处 = const_cast<char*>(文本.data());
+    char* 出处 = 结果.data();
+    size_t 入长 = 文本.size(), 出长 = 结果.size();
+    const size_t 返回 = iconv(句柄, &入处, &入长, &出处, &出长);
+    iconv_close(句柄);
+    if (返回 == static_cast<size_t>(-1)) {
+        const auto 处 = static_cast<size_t>(入处 - 文本.data());
+        报告("转换字符集", std::string(项->iconv名) + "没有字符" + 字节描述(文本, 处), 异常类别::字符不可编码);
+    }
+    结果.resize(结果.size() - 出长);
+    return 结果;
 }
 
 bool 可作日本汉字(std::string_view 文本) { return 全可作(文本, 取日本汉字值); }

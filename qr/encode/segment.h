@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,17 @@ private:
 // character set (26 UTF-8, 3 ISO-8859-1, 20 Shift JIS, 29 GB2312/GBK, 32 GB18030 ...)
 // (使用错误 outside the range).
 编码段 制作ECI段(int32_t 指示符);
+
+// The ECI designator of a character set, as the AIM ECI register numbers them: ISO-8859-1
+// to -16 3..18 (no -12), Shift_JIS 20, windows-1250, -1251, -1252, -1256 21..24, UTF-16BE
+// 25, UTF-8 26, US-ASCII 27, Big5 28, GB2312 and GBK 29, EUC-KR 30, GB18030 32. Names in
+// any case, with or without '-' and '_' ("iso-8859-5", "latin1", "sjis", "cp1251" ...);
+// -1 for a name it does not know.
+int32_t 查找ECI指示符(std::string_view 字符集);
+// The UTF-8 text in that character set (a name 查找ECI指示符 knows), through iconv.
+// Throws 字符不可编码 naming the first character the set cannot hold and its byte offset,
+// 非UTF8文本 for bytes that are no UTF-8, 使用错误 for a set it does not know.
+std::string 转换字符集(std::string_view 文本, std::string_view 字符集);
 
 // True when every character of the UTF-8 text fits Kanji or Hanzi mode (the text is not
 // empty and is valid UTF-8).
