@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "alphanumeric 12, numeric 16, byte 3", "none"},
                       分段情形{{"--eci"}, "新年快乐", "1", "byte 12", "utf-8"},
                       分段情形{{"--eci"}, "12345", "1", "numeric 5", "none"},
-                      分段情形{{"--eci", "--optimize", "-l", "q"}, "二维码 0123456789012345", "3",
+                      // 172 bits: exactly the 22 data codewords of 2-Q, which the margin refused.
+                      分段情形{{"--eci", "--optimize", "-l", "q"}, "二维码 0123456789012345", "2",
                                "byte 10, numeric 16", "utf-8"}));
 
 // With the ECI header, a reader that converts by it shows the Chinese text as it was.

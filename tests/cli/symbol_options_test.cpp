@@ -1,0 +1,157 @@
+// The symbol controls end to end: version, mask, boost, raw bytes, Kanji, Hanzi and ECI
+// character sets; what --info says, what zbar reads back, and the refusals.
+#include "tests/cli/cli_fixture.h"
+#include "tests/support/zbar_decode.h"
+
+namespace clitest {
+namespace {
+
+std::string 信息值(const std::string& 信息, const std::string& 键) {
+    const std::string 文本 = "\n" + 信息;
+    const auto 处 = 文本.find("\n" + 键 + ": ");
+    if (处 == std::string::npos) return "(missing)";
+    const size_t 起 = 处 + 键.size() + 3;
+    return 文本.substr(起, 文本.find('\n', 起) - 起);
+}
+
+enum class 读法 { 二进制, 文本, 不读 };
+
+struct 控制情形 {
+    std::vector<std::string> 选项;
+    std::string 内容;
+    std::vector<std::pair<std::string, std::string>> 信息;  // --info key, value
+    读法 读 = 读法::二进制;
+};
+
+void PrintTo(const 控制情形& 例, std::ostream* 流) {
+    for (const auto& 项 : 例.选项) *流 << 项 << " ";
+    *流 << 例.内容;
+}
+
+class 控制测试 : public ::testing::TestWithParam<控制情形> {
+protected:
+    临时目录 目录;
+};
+
+TEST_P(控制测试, InfoAndReadBack) {
+    const 控制情形& 例 = GetParam();
+    const std::string 文件 = (目录 / "s.png").string();
+    std::vector<std::string> 参数{"--info", "-o", 文件};
+    参数.insert(参数.end(), 例.选项.begin(), 例.选项.end());
+    参数.push_back(例.内容);
+    auto 结果 = 运行工具(参数);
+    ASSERT_EQ(结果.状态, 0) << 结果.错误;
+    for (const auto& [键, 值] : 例.信息) EXPECT_EQ(信息值(结果.错误, 键), 值) << 键 << "\n" << 结果.错误;
+    if (例.读 == 读法::不读) return;
+    auto 图 = 读PNG(读文件(文件));
+    ASSERT_TRUE(图);
+    EXPECT_EQ(testsupport::zbar解码(*图, 例.读 == 读法::二进制), std::vector<std::string>{例.内容});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, 控制测试,
+    ::testing::Values(
+        控制情形{{"-v", "5"}, "HELLO", {{"version", "5"}, {"segments", "alphanumeric 5"}}},
+        // 11 alphanumeric characters take 74 bits: 1-H holds 72, 2-H 128.
+        控制情形{{"-l", "h", "-v", "1"}, "HELLO WORLD", {{"version", "2"}, {"level", "H"}}},
+        控制情形{{"-v", "3", "--strict-version", "-l", "q"}, "HELLO WORLD", {{"version", "3"}, {"level", "Q"}}},
+        控制情形{{"--mask", "5"}, "HELLO", {{"mask", "5"}, {"version", "1"}}},
+        控制情形{{"--mask", "0", "-v", "7"}, "https://example.com/", {{"mask", "0"}, {"version", "7"}}},
+        控制情形{{"--boost"}, "HELLO", {{"level", "H"}, {"version", "1"}}},
+        // 220 bits: 2-L at exact capacity, and 2-M's 28 codewords (224 bits) still hold them.
+        控制情形{{"--boost", "--exact"}, "https://example.com/abcdef", {{"version", "2"}, {"level", "M"}}},
+        控制情形{{"--kanji"}, "点茗日本語", {{"segments", "kanji 5"}}, 读法::文本},
+        控制情形{{"--optimize", "--kanji"}, "ABC123点茗", {{"segments", "alphanumeric 6, kanji 2"}}, 读法::文本},
+        控制情形{{"--hanzi"}, "新年快乐", {{"segments", "hanzi 4"}, {"version", "1"}}, 读法::不读},
+        控制情形{{"--eci", "latin1"}, "café", {{"segments", "byte 4"}, {"eci", "3"}}, 读法::文本},
+        控制情形{{"--eci=iso-8859-5"}, "Привет", {{"segments", "byte 6"}, {"eci", "7"}}, 读法::文本},
+        控制情形{{"--eci=shift_jis", "--verify"}, "日本語", {{"segments", "byte 6"}, {"eci", "20"}}, 读法::文本},
+        控制情形{{"--eci"}, "新年", {{"segments", "byte 6"}, {"eci", "utf-8"}}, 读法::文本},
+        控制情形{{"--eci", "gb18030"}, "新年快乐", {{"segments", "byte 8"}, {"eci", "32"}}, 读法::不读}));
+
+// -8 takes the file byte for byte: NUL, bytes that are no UTF-8 and the final newline.
+TEST_F(工具测试, RawBytesReadBackExactly) {
+    std::string 内容 = std::string("caf\xE9\0\xFF\x89PNG\r\n", 11) + "\n";
+    for (int i = 0; i < 300; ++i) 内容 += static_cast<char>((i * 131 + 7) & 0xFF);
+    写文件(路径("in.bin"), 内容);
+    for (const std::vector<std::string>& 额外 : {std::vector<std::string>{}, {"--optimize"}, {"-v", "12"}}) {
+        std::vector<std::string> 参数{"-8", "--info", "--verify", "-i", 路径("in.bin"), "-o", 路径("r.png")};
+        参数.insert(参数.end(), 额外.begin(), 额外.end());
+        auto 结果 = 运行工具(参数);
+        ASSERT_EQ(结果.状态, 0) << 结果.错误;
+        EXPECT_EQ(信息值(结果.错误, "segments"), "byte " + std::to_string(内容.size()));
+        auto 图 = 读PNG(读文件(路径("r.png")));
+        ASSERT_TRUE(图);
+        EXPECT_EQ(testsupport::zbar解码(*图, true), std::vector<std::string>{内容});
+    }
+    // Without -8 the same bytes are refused as text that is not UTF-8.
+    EXPECT_EQ(运行工具({"-i", 路径("in.bin"), "-o", 路径("t.png")}).状态, 1);
+}
+
+struct 拒绝情形 {
+    std::vector<std::string> 参数;
+    int 状态;
+    std::string 末行片段;  // in the last line of standard error, for status 1
+};
+
+void PrintTo(const 拒绝情形& 例, std::ostream* 流) {
+    for (const auto& 项 : 例.参数) *流 << 项.substr(0, 20) << " ";
+}
+
+class 拒绝测试 : public ::testing::TestWithParam<拒绝情形> {};
+
+TEST_P(拒绝测试, RefusedWithAReason) {
+    const 拒绝情形& 例 = GetParam();
+    临时目录 目录;
+    std::vector<std::string> 参数{"-o", (目录 / "x.png").string()};
+    参数.insert(参数.end(), 例.参数.begin(), 例.参数.end());
+    auto 结果 = 运行工具(参数);
+    if (例.状态 == 2) {
+        EXPECT_TRUE(是用法错误(结果));
+    } else {
+        ASSERT_EQ(结果.状态, 1) << 结果.错误;
+        std::string 错误 = 结果.错误.substr(0, 结果.错误.size() - 1);
+        EXPECT_NE(错误.substr(错误.rfind('\n') + 1).find(例.末行片段), std::string::npos) << 结果.错误;
+    }
+    EXPECT_FALSE(std::filesystem::exists(目录 / "x.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, 拒绝测试,
+    ::testing::Values(拒绝情形{{"--mask", "8", "x"}, 2, ""}, 拒绝情形{{"--mask", "-1", "x"}, 2, ""},
+                      拒绝情形{{"-v", "0", "x"}, 2, ""}, 拒绝情形{{"-v", "41", "x"}, 2, ""},
+                      拒绝情形{{"--strict-version", "x"}, 2, ""}, 拒绝情形{{"--eci=klingon", "x"}, 2, ""},
+                      拒绝情形{{"-8", "--kanji", "x"}, 2, ""}, 拒绝情形{{"--hanzi", "--verify", "新"}, 2, ""},
+                      拒绝情形{{"-v", "1", "--strict-version", std::string(30, 'a')}, 1, "does not fit version 1"},
+                      拒绝情形{{"--eci=latin1", "新年"}, 1, "cannot hold"},
+                      拒绝情形{{"-l", "h", "--exact", std::string(1300, 'a')}, 1, "holds at most 1276"}));
+
+// Where zbar does not know the character set, the symbol equals, module for module, the
+// one python3-segno makes for the same text, set, version, level and mask.
+TEST_F(工具测试, EciCharacterSetsMatchAnIndependentEncoder) {
+    struct 例 {
+        const char* 字符集;    // ours
+        const char* 编码名;    // Python's
+        const char* 内容;
+    };
+    // GB18030 is left out: that encoder declares it as 29, where the register has 32.
+    for (const 例& e : {例{"gbk", "gbk", "新年快乐，万事如意"}, 例{"windows-1251", "cp1251", "Привет"}, 例{"euc-kr", "euc_kr", "안녕하세요"},
+                        例{"windows-1252", "cp1252", "café €5"}}) {
+        auto 结果 = 运行工具({"--info", "-t", "txt", std::string("--eci=") + e.字符集, "-l", "m", e.内容});
+        ASSERT_EQ(结果.状态, 0) << 结果.错误;
+        const std::string 脚本 =
+            "import segno,sys\n"
+            "q=segno.make(sys.argv[1],encoding=sys.argv[2],eci=True,error='m',boost_error=False,"
+            "version=int(sys.argv[3]),mask=int(sys.argv[4]),micro=False)\n"
+            "print('\\n'.join(''.join(str(c) for c in row) for row in q.matrix))\n";
+        testsupport::进程请求 请求;
+        请求.命令 = {"/usr/bin/python3", "-c", 脚本, e.内容, e.编码名, 信息值(结果.错误, "version"),
+                     信息值(结果.错误, "mask")};
+        auto 参考 = testsupport::运行进程(请求);
+        ASSERT_EQ(参考.状态, 0) << 参考.错误;
+        EXPECT_EQ(结果.输出, 参考.输出) << e.字符集;
+    }
+}
+
+}  // namespace
+}  // namespace clitest
