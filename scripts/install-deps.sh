@@ -14,12 +14,14 @@ packages=(
   libpng-dev
   # command-line tool: SVG rendered to pixels for the tests, the peer and /usr/bin/time for scripts/measure-memory.sh
   librsvg2-bin qrencode time
+  # symbol options held to an independent encoder of Hanzi (tests/encode/segno_modules.py)
+  python3-segno
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-microhei fonts-arphic-ukai
   xvfb xauth xclip x11-utils xdotool
   libxcb1-dev desktop-file-utils
-  # benchmark peers
+  # peers for the benchmarks and the symbol-option tests
   libqrencode-dev libqrcodegencpp-dev
   # sanitizers, fuzzing, memcheck
   clang libclang-rt-14-dev valgrind
