@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The library as another project meets it. qr/ is built on its own, configured without a
-# prefix, installed with `cmake --install --prefix` and then moved elsewhere; against the
-# moved copy every installed header compiles alone, and the consumer program builds and runs
-# through find_package and through pkg-config, the latter at -std=c++23.
+# The library as another project meets it. qr/ is built on its own, static and shared,
+# configured without a prefix, installed with `cmake --install --prefix` and then moved
+# elsewhere; against the moved copy every installed header compiles alone, and the consumer
+# program builds and runs through find_package and through pkg-config, the latter at
+# -std=c++23. The shared library is versioned and keeps the library's internals to itself.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -17,9 +18,11 @@ fail() {
 # lowered it.
 cxx23=$(g++ -std=c++23 -dM -E -x c++ /dev/null | sed -n 's/^#define __cplusplus //p')
 
-for kind in static; do
+for kind in static shared; do
   prefix=$work/$kind
-  cmake -S "$root/qr" -B "$work/qr-$kind" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  shared=OFF
+  [[ $kind == shared ]] && shared=ON
+  cmake -S "$root/qr" -B "$work/qr-$kind" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared >/dev/null
   cmake --build "$work/qr-$kind" >/dev/null
   cmake --install "$work/qr-$kind" --prefix "$work/staging" >/dev/null
   mv "$work/staging" "$prefix"
@@ -40,6 +43,25 @@ for kind in static; do
   # shellcheck disable=SC2046
   g++ -std=c++23 -DXLX_CONSUMER_CPLUSPLUS="$cxx23" "$root/tests/consumer/main.cpp" -o "$work/consumer-pc-$kind" \
     $(pkg-config --cflags --libs qrmodule) || fail "$kind: the pkg-config build at -std=c++23 failed"
-  "$work/consumer-pc-$kind" || fail "$kind: the pkg-config build did not run"
+  libdir=$(pkg-config --variable=libdir qrmodule)
+  LD_LIBRARY_PATH=$libdir "$work/consumer-pc-$kind" || fail "$kind: the pkg-config build did not run"
+
+  for program in "$work/consumer-$kind/consumer" "$work/consumer-pc-$kind"; do
+    linked=$(LD_LIBRARY_PATH=$libdir ldd "$program")
+    if [[ $kind == static ]]; then
+      [[ $linked != *libqrmodule* ]] || fail "static: ${program##*/} needs a shared libqrmodule"
+    else
+      [[ $linked == *"libqrmodule.so.1 => $libdir"* ]] || fail "shared: ${program##*/} does not load $libdir/libqrmodule.so.1"
+    fi
+  done
+  [[ $kind == shared ]] || continue
+  soname=$(readelf -d "$libdir/libqrmodule.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [[ $soname == libqrmodule.so.1 && -f $libdir/libqrmodule.so.1.0.0 ]] ||
+    fail "shared: expected libqrmodule.so.1.0.0 named libqrmodule.so.1, found soname '$soname'"
+  # Internals stay inside: the bit vector, the Reed-Solomon encoder, the mask search.
+  exported=$(nm -D --defined-only -C "$libdir/libqrmodule.so")
+  for internal in 'qr::位向量类::' 'qr::RS编码器类::' 'qr::位惩罚规则1('; do
+    [[ $exported != *"$internal"* ]] || fail "shared: the library exports $internal"
+  done
 done
-echo "consumer: installed headers compile alone; find_package and pkg-config (-std=c++23) builds ran"
+echo "consumer: static and shared: installed headers compile alone; find_package and pkg-config (-std=c++23) builds ran"
