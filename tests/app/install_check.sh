@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" --component window >/dev/null || fail "cmake --install failed"
+cmake --install "$build" --prefix "$prefix" --component app >/dev/null || fail "cmake --install failed"
 
 program=$prefix/bin/xilaixia
 [[ -f $program && -x $program ]] || fail "no program at bin/xilaixia"

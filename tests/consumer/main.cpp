@@ -3,6 +3,11 @@
 
 #include <cstdio>
 
+// Built at a chosen language level, the program checks the package's flags kept it.
+#ifdef XLX_CONSUMER_CPLUSPLUS
+static_assert(__cplusplus == XLX_CONSUMER_CPLUSPLUS, "the package's flags changed the language level");
+#endif
+
 int main() {
     const qr::二维码符号 符号 = qr::生成符号("https://example.com/", qr::纠错等级::M);
     const std::vector<uint8_t> bmp = qr::生成BMP(符号, qr::按倍数布局(符号.取边长(), 4, 4));

@@ -1,22 +1,67 @@
 #!/usr/bin/env bash
-# Builds qr/ on its own, installs it into a temporary prefix, then builds and runs the
-# consumer program against the installed copy twice: through find_package and through
-# pkg-config.
+# The library as another project meets it. qr/ is built on its own, static and shared,
+# configured without a prefix, installed with `cmake --install --prefix` and then moved
+# elsewhere; against the moved copy every installed header compiles alone, and the consumer
+# program builds and runs through find_package and through pkg-config, the latter at
+# -std=c++23. The shared library is versioned and keeps the library's internals to itself.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -S "$root/qr" -B "$work/qr" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" >/dev/null
-cmake --build "$work/qr" >/dev/null
-cmake --install "$work/qr" >/dev/null
+fail() {
+  echo "consumer: FAIL: $*"
+  exit 1
+}
 
-cmake -S "$root/tests/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/consumer" >/dev/null
-"$work/consumer/consumer"
+# The value of __cplusplus at -std=c++23: the consumer checks that no flag of the package
+# lowered it.
+cxx23=$(g++ -std=c++23 -dM -E -x c++ /dev/null | sed -n 's/^#define __cplusplus //p')
 
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig:$work/prefix/lib/$(gcc -print-multiarch)/pkgconfig"
-# shellcheck disable=SC2046
-g++ "$root/tests/consumer/main.cpp" -o "$work/consumer-pc" $(pkg-config --cflags --libs qrmodule)
-"$work/consumer-pc"
-echo "consumer: find_package and pkg-config builds ran"
+for kind in static shared; do
+  prefix=$work/$kind
+  shared=OFF
+  [[ $kind == shared ]] && shared=ON
+  cmake -S "$root/qr" -B "$work/qr-$kind" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared >/dev/null
+  cmake --build "$work/qr-$kind" >/dev/null
+  cmake --install "$work/qr-$kind" --prefix "$work/staging" >/dev/null
+  mv "$work/staging" "$prefix"
+
+  # A public header that includes a header left out of the install fails here.
+  while read -r header; do
+    echo "#include <$header>" | g++ -std=c++20 -fsyntax-only -I"$prefix/include/qrmodule" -x c++ - ||
+      fail "$kind: <$header> does not compile on its own"
+  done < <(cd "$prefix/include/qrmodule" && find qr -name '*.h' | sort)
+
+  cmake -S "$root/tests/consumer" -B "$work/consumer-$kind" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work/consumer-$kind" >/dev/null
+  "$work/consumer-$kind/consumer" || fail "$kind: the find_package build did not run"
+
+  pc=$(find "$prefix" -name qrmodule.pc)
+  [[ -n $pc ]] || fail "$kind: no qrmodule.pc installed"
+  export PKG_CONFIG_PATH=${pc%/*}
+  # shellcheck disable=SC2046
+  g++ -std=c++23 -DXLX_CONSUMER_CPLUSPLUS="$cxx23" "$root/tests/consumer/main.cpp" -o "$work/consumer-pc-$kind" \
+    $(pkg-config --cflags --libs qrmodule) || fail "$kind: the pkg-config build at -std=c++23 failed"
+  libdir=$(pkg-config --variable=libdir qrmodule)
+  LD_LIBRARY_PATH=$libdir "$work/consumer-pc-$kind" || fail "$kind: the pkg-config build did not run"
+
+  for program in "$work/consumer-$kind/consumer" "$work/consumer-pc-$kind"; do
+    linked=$(LD_LIBRARY_PATH=$libdir ldd "$program")
+    if [[ $kind == static ]]; then
+      [[ $linked != *libqrmodule* ]] || fail "static: ${program##*/} needs a shared libqrmodule"
+    else
+      [[ $linked == *"libqrmodule.so.1 => $libdir"* ]] || fail "shared: ${program##*/} does not load $libdir/libqrmodule.so.1"
+    fi
+  done
+  [[ $kind == shared ]] || continue
+  soname=$(readelf -d "$libdir/libqrmodule.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [[ $soname == libqrmodule.so.1 && -f $libdir/libqrmodule.so.1.0.0 ]] ||
+    fail "shared: expected libqrmodule.so.1.0.0 named libqrmodule.so.1, found soname '$soname'"
+  # Internals stay inside: the bit vector, the Reed-Solomon encoder, the mask search.
+  exported=$(nm -D --defined-only -C "$libdir/libqrmodule.so")
+  for internal in 'qr::位向量类::' 'qr::RS编码器类::' 'qr::位惩罚规则1('; do
+    [[ $exported != *"$internal"* ]] || fail "shared: the library exports $internal"
+  done
+done
+echo "consumer: static and shared: installed headers compile alone; find_package and pkg-config (-std=c++23) builds ran"
