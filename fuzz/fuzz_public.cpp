@@ -1,6 +1,7 @@
 // libFuzzer target for the module's public classes used directly: the bit vectors, the byte
-// matrix, the field, the polynomials, the Reed-Solomon encoder, the encoder's steps and the
-// renderer with layouts made by hand. The input is a program: each step picks an operation
+// matrix, the field, the polynomials, the Reed-Solomon encoder, the encoder's steps, the
+// symbol calls with options, segments, raw bytes and character sets, and the renderer with
+// layouts made by hand. The input is a program: each step picks an operation
 // and its arguments from the bytes. A module report (qr::模块异常) is a refused call and the
 // program goes on; any other exception, a sanitizer report or a broken invariant is a crash.
 //
@@ -22,6 +23,7 @@
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/encoder.h"
 #include "qr/encode/render.h"
+#include "qr/encode/segment.h"
 #include "qr/encode/symbol.h"
 #include "qr/model/bit_vector.h"
 #include "qr/model/byte_matrix.h"
@@ -271,6 +273,68 @@ void 编码步(FuzzedDataProvider& d, 状态& s) {
     检查(s.矩阵);
 }
 
+编码选项 某选项(FuzzedDataProvider& d) {
+    编码选项 o;
+    o.分段优化 = d.ConsumeBool();
+    o.声明UTF8 = d.ConsumeBool();
+    o.精确容量 = d.ConsumeBool();
+    o.最小版本 = 任意整数(d, 0, 41);
+    o.最大版本 = d.ConsumeBool() ? 40 : 任意整数(d, 0, 41);
+    o.掩码 = 任意整数(d, -2, 8);
+    o.提升等级 = d.ConsumeBool();
+    o.日本汉字 = d.ConsumeBool();
+    o.中国汉字 = d.ConsumeBool();
+    return o;
+}
+
+// A symbol made with options keeps to them: its version in the range, its mask when fixed,
+// its level never below the one asked for, and a matrix of its side.
+void 检查(const 二维码符号& 符号, const 编码选项& o, 纠错等级 等级) {
+    if (符号.取版本号() < o.最小版本 || 符号.取版本号() > o.最大版本) 失败("version outside the range asked for");
+    if (o.掩码 >= 0 && 符号.取掩码() != o.掩码) 失败("mask other than the one asked for");
+    if (static_cast<int>(符号.取等级()) < static_cast<int>(等级)) 失败("level below the one asked for");
+    if (!o.提升等级 && 符号.取等级() != 等级) 失败("level raised without boost");
+    if (符号.取边长() != 17 + 4 * 符号.取版本号() ||
+        符号.取模块().size() != static_cast<size_t>(符号.取边长() * 符号.取边长()))
+        失败("matrix of another side");
+    if (符号.取数据段().empty()) 失败("a symbol without data segments");
+}
+
+// Segments, options, raw bytes and character sets: the calls beyond the entry's symbol.
+void 符号步(FuzzedDataProvider& d, 状态& s) {
+    const 编码选项 o = 某选项(d);
+    const auto 等级 = static_cast<纠错等级>(小整数(d, 1, 4));
+    std::vector<编码段> 段;
+    for (int32_t n = 小整数(d, 0, 4); n > 0; --n) {
+        const std::string 文本 = d.ConsumeRandomLengthString(40);
+        switch (d.ConsumeIntegralInRange(0, 5)) {
+        case 0: 段.push_back(制作数字段(文本)); break;
+        case 1: 段.push_back(制作字母数字段(文本)); break;
+        case 2: 段.push_back(制作字节段(文本)); break;
+        case 3: 段.push_back(制作日本汉字段(文本)); break;
+        case 4: 段.push_back(制作中国汉字段(文本)); break;
+        default: 段.push_back(制作ECI段(任意整数(d, -2, 1000001))); break;
+        }
+    }
+    const std::string 内容 = d.ConsumeRandomLengthString(64);
+    switch (d.ConsumeIntegralInRange(0, 4)) {
+    case 0: 检查(按段生成符号(段, 等级, o), o, 等级); break;
+    case 1: 检查(生成字节符号(内容, 等级, o), o, 等级); break;
+    case 2: 检查(生成符号(内容, 等级, o), o, 等级); break;
+    case 3:
+        if (计算数据字节数(内容, o) < 0 || 最多数据字节数(等级, o) <= 0) 失败("capacity below zero");
+        break;
+    default: {
+        static const char* const 字符集[] = {"latin1", "shift_jis", "gbk", "gb18030", "cp1251", "utf-8", "klingon"};
+        const char* 名 = 字符集[d.ConsumeIntegralInRange(0, 6)];
+        const std::string 转换 = 转换字符集(内容, 名);
+        if (查找ECI指示符(名) < 0) 失败("a set without designator converted");
+        s.符号 = 按段生成符号({制作ECI段(查找ECI指示符(名)), 制作字节段(转换)}, 等级, o);
+        break;
+    }
+    }
+}
+
 // The renderer with layouts around the valid ones. Each row goes into a buffer exactly as
 // long as the header says, so a write past it is a sanitizer report; pictures stay small.
 void 渲染步(FuzzedDataProvider& d, 状态& s) {
@@ -318,7 +382,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* 数据, size_t 大小) {
     状态 s;
     for (int 步 = 0; 步 < 最多步数 && d.remaining_bytes() > 0; ++步) {
         try {
-            switch (d.ConsumeIntegralInRange(0, 6)) {
+            switch (d.ConsumeIntegralInRange(0, 7)) {
+            case 7: 符号步(d, s); break;
             case 0: 位向量步(d, s); break;
             case 1: 矩阵步(d, s); break;
             case 2: 域步(d, s); break;

@@ -2,7 +2,8 @@
 # Fuzzes the QR module with libFuzzer (clang, build-fuzz), one target after the other:
 #   fuzz_qrcode   the module's entry (content, level, picture size)
 #   fuzz_public   the public classes called directly (bit vectors, byte matrix, field,
-#                 polynomials, Reed-Solomon encoder, the encoder's steps, the renderer)
+#                 polynomials, Reed-Solomon encoder, the encoder's steps, the symbol
+#                 calls with options and segments, the renderer)
 # Usage:
 #   fuzz/run.sh [--target NAME] [SECONDS]   run each target for that long (default 60)
 #   fuzz/run.sh [--target NAME] --runs N    run each target on N inputs
