@@ -12,6 +12,7 @@
 
 #include "qr/encode/mask.h"
 #include "qr/encode/matrix_builder.h"
+#include "qr/encode/module_kind.h"
 #include "qr/model/frame.h"
 
 namespace qr {
@@ -248,6 +249,8 @@ struct 版本模板 {
     std::vector<uint16_t> 位号;
     // The two cells of each of the 15 type information bits, as (x, y).
     std::array<std::array<uint8_t, 4>, 15> 类型格{};
+    // Each cell's 模块类别, row after row: what the module query and the writers' colours read.
+    std::vector<uint8_t> 类别;
 };
 
 // Follows 矩阵应用类's steps on a grid of its own: function patterns in the builder's order,
@@ -262,6 +265,9 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
     constexpr uint8_t 空 = 255;
     std::vector<uint8_t> 格(static_cast<size_t>(n * n), 空);
     auto 位 = [&](int32_t x, int32_t y) -> uint8_t& { return 格[static_cast<size_t>(y * n + x)]; };
+    // Every cell no pattern claims below holds data (or remainder bits).
+    t->类别.assign(static_cast<size_t>(n * n), static_cast<uint8_t>(模块类别::数据));
+    auto 类 = [&](int32_t x, int32_t y, 模块类别 k) { t->类别[static_cast<size_t>(y * n + x)] = static_cast<uint8_t>(k); };
 
     // Finder patterns with their separators, the separators drawn as the light ring around.
     for (auto [x0, y0] : {std::pair{0, 0}, std::pair{n - 7, 0}, std::pair{0, n - 7}}) {
@@ -271,20 +277,30 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
                 if (x < 0 || y < 0 || x >= n || y >= n) continue;
                 const int32_t 环 = std::max(std::abs(dx - 3), std::abs(dy - 3));
                 位(x, y) = 环 == 4 || 环 == 2 ? 0 : 1;
+                类(x, y, 环 == 4 ? 模块类别::分隔符 : 模块类别::位置探测图形);
             }
     }
     位(8, n - 8) = 1;
+    类(8, n - 8, 模块类别::深色模块);
     const std::vector<int32_t> 中心 = 固定表::方位调整坐标列表(版本);
     for (int32_t cy : 中心)
         for (int32_t cx : 中心) {
             if (位(cx, cy) != 空) continue;  // inside a finder pattern
             for (int32_t dy = -2; dy <= 2; ++dy)
-                for (int32_t dx = -2; dx <= 2; ++dx)
+                for (int32_t dx = -2; dx <= 2; ++dx) {
                     位(cx + dx, cy + dy) = std::max(std::abs(dx), std::abs(dy)) == 1 ? 0 : 1;
+                    类(cx + dx, cy + dy, 模块类别::校正图形);
+                }
         }
     for (int32_t p = 8; p <= n - 9; ++p) {
-        if (位(p, 6) == 空) 位(p, 6) = static_cast<uint8_t>((p + 1) % 2);
-        if (位(6, p) == 空) 位(6, p) = static_cast<uint8_t>((p + 1) % 2);
+        if (位(p, 6) == 空) {
+            位(p, 6) = static_cast<uint8_t>((p + 1) % 2);
+            类(p, 6, 模块类别::定位图形);
+        }
+        if (位(6, p) == 空) {
+            位(6, p) = static_cast<uint8_t>((p + 1) % 2);
+            类(6, p, 模块类别::定位图形);
+        }
     }
     // The first copy of the type information runs down column 8 and along row 8 around the
     // timing cells; the second copy along row 8 at the right and down column 8 at the bottom.
@@ -297,6 +313,8 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
         t->类型格[static_cast<size_t>(i)] = {x1, y1, static_cast<uint8_t>(x2), static_cast<uint8_t>(y2)};
         位(x1, y1) = 0;
         位(x2, y2) = 0;
+        类(x1, y1, 模块类别::格式信息);
+        类(x2, y2, 模块类别::格式信息);
     }
     if (版本 >= 7) {
         const int32_t 版本码 = (版本 << 12) | 矩阵应用类::计算BCH码(版本, 0x1F25);
@@ -305,6 +323,8 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
                 const auto b = static_cast<uint8_t>((版本码 >> (3 * i + j)) & 1);
                 位(i, n - 11 + j) = b;
                 位(n - 11 + j, i) = b;
+                类(i, n - 11 + j, 模块类别::版本信息);
+                类(n - 11 + j, i, 模块类别::版本信息);
             }
     }
     // Placement: up the rightmost two-column strip from the bottom, right cell first, then
@@ -462,6 +482,11 @@ template <int N>
         case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码);
         default: return 搜索<3>(t, 数据位, 级别位, 固定掩码);
     }
+}
+
+const uint8_t* 取版本类别表(int32_t 版本) {
+    if (版本 < 1 || 版本 > 40) 报告("取版本类别表", "版本无效：" + std::to_string(版本));
+    return 取版本模板(版本).类别.data();
 }
 
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码) {

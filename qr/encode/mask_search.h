@@ -41,6 +41,11 @@ struct 掩码搜索结果 {
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码 = -1);
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码 = -1);
 
+// The 模块类别 of every cell of the version (1..40), row after row from the top left, as
+// bytes; made once with the version's template and kept for the process. Throws 模块异常
+// for another version.
+const uint8_t* 取版本类别表(int32_t 版本);
+
 // A square 0/1 matrix of side 1..177 as bits: cell (x, y) is bit x % 64 of 行[y][x / 64];
 // bits at x >= 边长 and rows y >= 边长 are 0. The rule scorers below read only this.
 inline constexpr int32_t 位方阵最大边长 = 177;
