@@ -205,17 +205,19 @@ private:
 // The renderer reads the symbol's modules and writes the caller's rows where the layout
 // says, so a layout for another symbol, or with margins before the picture, would read or
 // write outside them.
-void 检查布局(const 二维码符号& 符号, const 画面布局& 布局, const char* 方法) {
-    const bool 可用 = 布局.宽 > 0 && 布局.高 > 0 && 布局.边长 == 符号.取边长() && 布局.倍数 >= 1 &&
+void 检查布局(int32_t 符号边长, const 画面布局& 布局, const char* 方法) {
+    const bool 可用 = 布局.宽 > 0 && 布局.高 > 0 && 布局.边长 == 符号边长 && 布局.倍数 >= 1 &&
                       布局.左边距 >= 0 && 布局.上边距 >= 0 &&
                       int64_t{布局.边长} * 布局.倍数 + std::max(布局.左边距, 布局.上边距) <= INT32_MAX;
     if (可用) return;
     const auto 数 = [](int32_t v) { return std::to_string(v); };
     抛出异常({"二维码模块", 方法,
               "画面布局无效：宽" + 数(布局.宽) + "，高" + 数(布局.高) + "，边长" + 数(布局.边长) + "（符号边长" +
-                  数(符号.取边长()) + "），倍数" + 数(布局.倍数) + "，左边距" + 数(布局.左边距) + "，上边距" +
+                  数(符号边长) + "），倍数" + 数(布局.倍数) + "，左边距" + 数(布局.左边距) + "，上边距" +
                   数(布局.上边距)});
 }
+
+void 检查布局(const 二维码符号& 符号, const 画面布局& 布局, const char* 方法) { 检查布局(符号.取边长(), 布局, 方法); }
 
 }  // namespace
 
@@ -239,6 +241,24 @@ void 画位行(const 二维码符号& 符号, const 画面布局& 布局, int32_
         const int32_t 止 = std::min(起 + 布局.倍数, 布局.宽);
         for (int32_t x = 起; x < 止; ++x) 输出[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
     }
+}
+
+void 画值行(const 画面布局& 布局, int32_t y, const uint8_t* 值, uint8_t 静区值, uint8_t* 输出) {
+    检查布局(布局.边长, 布局, "画值行");
+    const int32_t 行 = 取模块行(布局, y);
+    if (行 < 0) {
+        std::memset(输出, 静区值, static_cast<size_t>(布局.宽));
+        return;
+    }
+    const uint8_t* 模块 = 值 + static_cast<size_t>(行) * static_cast<size_t>(布局.边长);
+    int32_t x = std::min(布局.左边距, 布局.宽);
+    std::memset(输出, 静区值, static_cast<size_t>(x));
+    for (int32_t 列 = 0; 列 < 布局.边长 && x < 布局.宽; ++列) {
+        const int32_t n = std::min(布局.倍数, 布局.宽 - x);
+        std::memset(输出 + x, 模块[列], static_cast<size_t>(n));
+        x += n;
+    }
+    std::memset(输出 + x, 静区值, static_cast<size_t>(布局.宽 - x));
 }
 
 int64_t BMP行字节数(int32_t 宽) { return ((24 * int64_t{宽} + 31) / 32) * 4; }

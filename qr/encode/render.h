@@ -55,6 +55,11 @@ void 画位行(const 二维码符号& 符号, const 画面布局& 布局, int32_
 // same answer are identical, so a writer may copy instead of drawing again.
 int32_t 取模块行(const 画面布局& 布局, int32_t y);
 
+// The same row for modules of any byte value, for writers that tell more than dark from
+// light: 值 holds 布局.边长 × 布局.边长 values, row after row as 取模块 does, and each
+// pixel gets its module's value, 静区值 outside the symbol. Writes 布局.宽 bytes.
+void 画值行(const 画面布局& 布局, int32_t y, const uint8_t* 值, uint8_t 静区值, uint8_t* 输出);
+
 // 24-bit BMP (bottom row first, rows padded to 4 bytes, no compression).
 int64_t BMP行字节数(int32_t 宽);
 int64_t BMP文件字节数(int32_t 宽, int32_t 高);
