@@ -31,6 +31,7 @@ enum class 异常类别 {
     图片过大,    // the picture would not fit a BMP file
     版本容量不足,  // no version of the range asked for holds the content; a larger one would
     字符不可编码,  // a character the mode or character set asked for cannot hold
+    写出失败,      // a writer's output stream refused the bytes
 };
 
 // What 抛出异常 throws. The module never catches it; each program catches it at its
