@@ -1,0 +1,161 @@
+// The writers: a symbol value, a layout and colours in; a file's bytes out, streamed into the
+// caller's sink as they are made. Each format family has its header (raster.h, vector.h,
+// text.h; png.h in the optional qrmodule_png library); this one holds what they share and
+// 写出, which writes any format but PNG by name.
+//
+// Memory: raster formats hold a few rows of pixels and one byte per module, never the
+// picture; vector and text formats hold one row of modules at a time, except PDF, whose
+// cross-reference table needs the page's compressed drawing in memory first.
+//
+// Thread safety: every function here may be called from any number of threads at once, each
+// with its own sink.
+// Errors: 模块异常 (qr/model/frame.h). 使用错误 for options out of range, for a layout not
+// made for the symbol, and for colours a format cannot show (its message names the format
+// and says what it lacks: colour, translucency); 写出失败 when a std::ostream sink fails;
+// 图片过大 for a picture its format's size fields cannot hold. A callback sink's own
+// exceptions pass through unchanged. After an error the sink may hold part of a file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qr/encode/module_kind.h"
+#include "qr/encode/render.h"
+#include "qr/encode/symbol.h"
+
+namespace qr {
+
+// Where a writer's bytes go: a std::ostream (checked after every write), a byte vector
+// (appended to) or a callback. Writers hand it blocks of up to 64 KiB. The stream, vector
+// or callback must outlive the sink; a sink is cheap to copy.
+class 输出汇 {
+public:
+    using 回调 = std::function<void(const uint8_t* 字节, size_t 个数)>;
+    explicit 输出汇(std::ostream& 流);
+    explicit 输出汇(std::vector<uint8_t>& 字节);
+    explicit 输出汇(回调 函数);
+    void 写(const void* 字节, size_t 个数) const;
+    void 写(std::string_view 文本) const { 写(文本.data(), 文本.size()); }
+
+private:
+    回调 回调_;
+};
+
+// An sRGB colour with straight (not premultiplied) alpha: 不透明度 0 is transparent, 255
+// opaque. Writers put a fully transparent colour down as white of alpha 0, whatever its RGB,
+// so a viewer that drops alpha shows light, never black.
+struct 颜色 {
+    uint8_t 红 = 0, 绿 = 0, 蓝 = 0, 不透明度 = 255;
+    bool operator==(const 颜色&) const = default;
+};
+inline constexpr 颜色 黑色{0, 0, 0, 255};
+inline constexpr 颜色 白色{255, 255, 255, 255};
+inline constexpr 颜色 透明{255, 255, 255, 0};
+
+// The colours of a picture, by kind of module (qr/encode/module_kind.h): a dark and a light
+// colour for each kind. 静区 and 分隔符 hold only light modules, 深色模块 only a dark one,
+// so only those colours of theirs show. The default is black on white for every kind.
+class 配色 {
+public:
+    配色() = default;
+    // One dark and one light colour for every kind.
+    配色(颜色 深, 颜色 浅);
+    配色& 置深色(模块类别 类别, 颜色 c);
+    配色& 置浅色(模块类别 类别, 颜色 c);
+    // Every kind but 数据 and 静区: the function patterns and the format and version areas.
+    配色& 置功能图形颜色(颜色 深, 颜色 浅);
+    颜色 取深色(模块类别 类别) const { return 深_[static_cast<size_t>(类别)]; }
+    颜色 取浅色(模块类别 类别) const { return 浅_[static_cast<size_t>(类别)]; }
+    // The colour the module at (x, y) is drawn in; outside the symbol the quiet zone's.
+    颜色 取颜色(const 二维码符号& 符号, int32_t x, int32_t y) const;
+    // Black on white for every kind: what formats without colour accept.
+    bool 是黑白() const;
+    bool operator==(const 配色&) const = default;
+
+private:
+    std::array<颜色, 模块类别数> 深_ = 全部(黑色), 浅_ = 全部(白色);
+    static constexpr std::array<颜色, 模块类别数> 全部(颜色 c) { return {c, c, c, c, c, c, c, c, c}; }
+};
+
+// The distinct colours a symbol shows under a 配色, and each module's index among them: what
+// palette formats (PNG, XPM) and colour rasters draw from. Index 0 is the quiet zone's colour;
+// the others follow in the order the modules first show them, row after row. Colours of
+// alpha 0 are white of alpha 0 here already.
+class 调色结果 {
+public:
+    调色结果(const 二维码符号& 符号, const 配色& 颜色表);
+    const std::vector<颜色>& 取调色板() const { return 调色板_; }
+    // 边长 × 边长 indices, row after row (for 画值行).
+    const std::vector<uint8_t>& 取索引() const { return 索引_; }
+    // True when the palette is two colours and index 1 is exactly the dark modules: the
+    // picture may then be drawn one bit a pixel with 画位行.
+    bool 按深浅分两色() const { return 两色_; }
+    bool 有透明() const;   // some colour's alpha is below 255
+    bool 有半透明() const; // some colour's alpha is neither 0 nor 255
+
+private:
+    std::vector<颜色> 调色板_;
+    std::vector<uint8_t> 索引_;
+    bool 两色_ = false;
+};
+
+// Every format the writers know. The data URIs are a PNG or SVG file in base64 behind
+// "data:image/png;base64," or "data:image/svg+xml;base64,", for an HTML img src.
+enum class 写出格式 {
+    BMP, PNG, PBM, PGM, PAM, XPM, XBM,                                // raster.h, png.h
+    SVG, EPS, PDF,                                                    // vector.h
+    矩阵文本, ASCII, ASCII反色, UTF8, UTF8反色, ANSI, ANSIUTF8,      // text.h
+    SVG数据URI, PNG数据URI,
+};
+// "bmp", "png", "pbm", "pgm", "pam", "xpm", "xbm", "svg", "eps", "pdf", "txt", "ascii",
+// "asciii", "utf8", "utf8i", "ansi", "ansiutf8", "svg-uri", "png-uri"; and back, in any case
+// (nullopt for another name).
+const char* 取格式名(写出格式 格式);
+std::optional<写出格式> 解析格式名(std::string_view 名);
+// What a format can show: any colours (PNG, PAM, XPM, SVG and their URIs; BMP, EPS and PDF
+// opaque or fully transparent ones only, BMP opaque only), or black on white alone (PBM, PGM,
+// XBM and the text formats, which refuse any other 配色 with 使用错误).
+bool 格式有颜色(写出格式 格式);
+
+struct 写出选项 {
+    // Rasters: pixels a module. PDF and EPS: the same pixels at DPI, in points. SVG: the
+    // width and height attributes, 倍数 px a module unless 模块尺寸 says otherwise. 1..2^20.
+    int32_t 倍数 = 4;
+    // Light modules of quiet zone on each side, 0..2^20. Rasters take it unless 布局 is given.
+    int32_t 静区 = 4;
+    // Rasters only: where the symbol lies in the picture (按倍数布局, 按尺寸布局, or a
+    // layout of the caller's within the renderer's rules); when given, 倍数 and 静区 play no
+    // part in a raster.
+    std::optional<画面布局> 布局;
+    配色 颜色表;
+    // Dots per inch, 0..2^20: PNG records it (pHYs) when above 0; PDF and EPS are sized at
+    // 倍数 × 72 / DPI points a module (72 when 0: one point a pixel).
+    int32_t DPI = 0;
+    // SVG: an optional <title> and <desc> (escaped), and a class and id on the <svg> element
+    // for CSS (written as given, XML-escaped). 模块尺寸 > 0: each module that many 单位
+    // ("px" or "mm") instead of 倍数 px.
+    std::string 标题, 描述, 类名, 标识;
+    double 模块尺寸 = 0;
+    std::string 单位 = "px";
+};
+
+// Writes the symbol in the format, with the options, into the sink. PNG and its data URI
+// are written by qr/write/png.h (the qrmodule_png library); asked here they are refused with
+// 使用错误. Throws as the format's own call does.
+void 写出(const 二维码符号& 符号, 写出格式 格式, const 写出选项& 选项, const 输出汇& 汇);
+
+// The picture layout a raster writer uses for the options: 选项.布局 when given, else
+// 按倍数布局(边长, 倍数, 静区). Throws 使用错误 or 图片过大 as 按倍数布局 does.
+画面布局 取写出布局(const 二维码符号& 符号, const 写出选项& 选项);
+
+// A data URI: "data:" 媒体类型 ";base64," and the base64 of what 写内容 writes into the sink
+// it is handed, streamed into 汇 as it comes.
+void 写数据URI(std::string_view 媒体类型, const 输出汇& 汇, const std::function<void(const 输出汇&)>& 写内容);
+
+}  // namespace qr
