@@ -143,17 +143,20 @@ void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输
     const int32_t n = 符号.取边长(), q = 选项.静区;
     const int64_t S = n + 2 * int64_t{q};
     const double 点 = 模块点数(选项), 边点 = static_cast<double>(S) * 点;
-    // The drawing in module units, rows downwards: one "re" a run, one fill a colour.
-    std::string 画 = 小数(点) + " 0 0 " + 小数(-点) + " 0 " + 小数(边点) + " cm\n";
+    // The drawing in module units, rows downwards. Each run is a line one module wide through
+    // the middle of its row, as in the SVG: rasterizers that widen filled shapes by a pixel
+    // at their edges (poppler does) keep strokes on the pixel grid.
+    std::string 画 = 小数(点) + " 0 0 " + 小数(-点) + " 0 " + 小数(边点) + " cm\n1 w\n";
     const auto& 板 = 调色.取调色板();
     if (板[0].不透明度 != 0) 画 += 分量(板[0]) + " rg\n0 0 " + std::to_string(S) + " " + std::to_string(S) + " re f\n";
     for (uint8_t 色 : 前景色(调色)) {
-        画 += 分量(板[色]) + " rg\n";
+        画 += 分量(板[色]) + " RG\n";
         for (int32_t y = 0; y < n; ++y)
             各段(调色, n, y, 色, [&](int32_t 起, int32_t 长) {
-                画 += std::to_string(q + 起) + " " + std::to_string(q + y) + " " + std::to_string(长) + " 1 re\n";
+                const std::string 行 = std::to_string(q + y) + ".5";
+                画 += std::to_string(q + 起) + " " + 行 + " m " + std::to_string(q + 起 + 长) + " " + 行 + " l\n";
             });
-        画 += "f\n";
+        画 += "S\n";
     }
     const std::vector<uint8_t> 压缩 = zlib压缩(画);
     // The file is assembled here: the cross-reference table needs every object's offset.
