@@ -16,6 +16,9 @@ packages=(
   librsvg2-bin qrencode time
   # symbol options held to an independent encoder of Hanzi (tests/encode/segno_modules.py)
   python3-segno
+  # the library's writers read back (tests/write): the tools that turn each format into pixels,
+  # the formats' own checkers, and zlib to inflate the PDF writer's streams
+  imagemagick ghostscript poppler-utils pngcheck libxml2-utils qpdf zlib1g-dev
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-microhei fonts-arphic-ukai
