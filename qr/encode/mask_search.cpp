@@ -484,6 +484,13 @@ template <int N>
     }
 }
 
+const uint16_t* 取版本位号表(int32_t 版本, int32_t& 数据格数) {
+    if (版本 < 1 || 版本 > 40) 报告("取版本位号表", "版本无效：" + std::to_string(版本));
+    const 版本模板& t = 取版本模板(版本);
+    数据格数 = t.数据格数;
+    return t.位号.data();
+}
+
 const uint8_t* 取版本类别表(int32_t 版本) {
     if (版本 < 1 || 版本 > 40) 报告("取版本类别表", "版本无效：" + std::to_string(版本));
     return 取版本模板(版本).类别.data();

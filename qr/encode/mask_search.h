@@ -46,6 +46,11 @@ struct 掩码搜索结果 {
 // for another version.
 const uint8_t* 取版本类别表(int32_t 版本);
 
+// The data bit each cell of the version (1..40) takes, row after row, in the order the
+// interleaved codewords are placed (bit 8 × c + i is bit i of codeword c); 数据格数, set here,
+// for a cell that takes none. Kept for the process. Throws 模块异常 for another version.
+const uint16_t* 取版本位号表(int32_t 版本, int32_t& 数据格数);
+
 // A square 0/1 matrix of side 1..177 as bits: cell (x, y) is bit x % 64 of 行[y][x / 64];
 // bits at x >= 边长 and rows y >= 边长 are 0. The rule scorers below read only this.
 inline constexpr int32_t 位方阵最大边长 = 177;

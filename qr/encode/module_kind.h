@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "qr/encode/symbol.h"
 
@@ -28,5 +29,28 @@ inline constexpr int32_t 模块类别数 = 9;
 // The kind of the module at column x, row y. Any position outside 0..边长-1 (in either
 // coordinate) is 静区: a writer asks this of the quiet zone around the symbol too.
 模块类别 取模块类别(const 二维码符号& 符号, int32_t x, int32_t y);
+
+// Logos. A logo over the middle of a symbol hides the data modules under it, and a reader
+// restores the codewords they belong to with the error correction: at most (EC codewords of
+// a block - p) / 2 in each block, p being the few codewords small symbols keep for detecting
+// a misread (version 1: 3 at L, 2 at M, 1 at Q and H; version 2 L: 2; version 3 L: 1). A
+// logo may hide one codeword fewer than that in each block, so that a module misread
+// elsewhere (print, camera, a reader's threshold beside a large dark logo) is still restored.
+// A logo covers a centred square of 边 × 边 modules (边 of the symbol side's parity, so it
+// is centred on the module grid). Finder, separator, timing, format and version modules
+// must lie outside it; alignment patterns inside it are drawn over the logo, so they count
+// for nothing. 取标志最大边长 is the largest side whose square hides, in every block, no
+// more codewords than that: 0 when even one module is too much. The higher levels leave the
+// most room (Q or H, as the version's blocks fall): a program that adds a logo encodes at H
+// unless its user chose the level.
+int32_t 取标志最大边长(const 二维码符号& 符号);
+// For each block, the codewords a square of side 边 (centred as above) hides and the most
+// it may hide (the margin above included); the square passes when every 遮挡 <= 上限 and it covers no module of
+// the kinds named above. 边 of the wrong parity, below 0 or above the side: 使用错误.
+struct 块遮挡 {
+    int32_t 遮挡, 上限;
+};
+std::vector<块遮挡> 计算标志遮挡(const 二维码符号& 符号, int32_t 边);
+bool 标志区可用(const 二维码符号& 符号, int32_t 边);
 
 }  // namespace qr
