@@ -32,8 +32,9 @@ private:
 
 // 使用错误 from the writer 方法 with the message.
 [[noreturn]] void 报错(const char* 方法, const std::string& 信息);
-// The options' numbers within their ranges (write.h), else 使用错误.
-void 检查选项(const 写出选项& 选项, const char* 方法);
+// The options' numbers within their ranges (write.h), and no shapes or logo unless the
+// format draws them, else 使用错误.
+void 检查选项(const 写出选项& 选项, const char* 方法, bool 画品牌 = false);
 // Black on white only, else 使用错误 saying the format has no colour.
 void 要求黑白(const 写出选项& 选项, const char* 格式, const char* 方法);
 // No translucent colour (alpha other than 0 and 255); with 仅不透明, no transparent one either.

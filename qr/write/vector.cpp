@@ -1,8 +1,10 @@
 #include "qr/write/vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qr/write/buffer.h"
@@ -64,16 +66,55 @@ double 模块点数(const 写出选项& 选项) { return 选项.倍数 * 72.0 / 
 
 }  // namespace
 
+namespace {
+
+// Where each module of an SVG goes: drawn as usual, hidden under the logo, or drawn over it.
+enum : uint8_t { 常规 = 0, 遮住 = 1, 盖上 = 2 };
+
+// The logo's side in modules, checked against what the symbol allows; 0 without a logo.
+int32_t 标志边(const 二维码符号& 符号, const 写出选项& 选项) {
+    if (!选项.标志) return 0;
+    const 标志图& 标志 = *选项.标志;
+    static constexpr uint8_t PNG签名[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool 是PNG = 标志.文件.size() > 8 && std::equal(std::begin(PNG签名), std::end(PNG签名), 标志.文件.begin());
+    const bool 是SVG = std::string_view(reinterpret_cast<const char*>(标志.文件.data()), 标志.文件.size()).find("<svg") != std::string_view::npos;
+    if (!是PNG && !是SVG) 报错("写SVG", "标志须为PNG或SVG文件");
+    const int32_t 最大 = 取标志最大边长(符号);
+    if (最大 == 0) 报错("写SVG", "符号没有放标志的余地：请用H级或更大的版本");
+    const int32_t 边 = 标志.边长 == 0 ? 最大 : 标志.边长;
+    if (边 < 0 || 边 > 最大 || (符号.取边长() - 边) % 2 != 0)
+        报错("写SVG", "标志边长最大为" + std::to_string(最大) + "模块（与符号边长同奇偶），当前值为：" + std::to_string(边));
+    return 边;
+}
+
+// One cell's shape as a closed subpath of its own, in absolute coordinates.
+std::string 形状路径(模块形状 形状, int64_t x, int64_t y) {
+    const std::string X = std::to_string(x), Y = std::to_string(y);
+    if (形状 == 模块形状::圆点) return "M" + X + " " + Y + ".5a.5 .5 0 1 0 1 0a.5 .5 0 1 0-1 0z";
+    return "M" + X + ".25 " + Y + "h.5a.25 .25 0 0 1 .25 .25v.5a.25 .25 0 0 1-.25 .25h-.5a.25 .25 0 0 1-.25-.25v-.5a.25 .25 0 0 1 .25-.25z";
+}
+
+}  // namespace
+
 void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
-    检查选项(选项, "写SVG");
+    检查选项(选项, "写SVG", true);
     const 调色结果 调色(符号, 选项.颜色表);
     const int32_t n = 符号.取边长(), q = 选项.静区;
+    const int32_t 标志 = 标志边(符号, 选项), 标志起 = (n - 标志) / 2;
+    std::vector<uint8_t> 层(static_cast<size_t>(n) * static_cast<size_t>(n), 常规);
+    for (int32_t y = 标志起; y < 标志起 + 标志; ++y)
+        for (int32_t x = 标志起; x < 标志起 + 标志; ++x)
+            层[size_t(y * n + x)] = 取模块类别(符号, x, y) == 模块类别::数据 ? 遮住 : 盖上;
+    const auto 有形 = [&](int32_t x, int32_t y) {
+        return 选项.数据形状 != 模块形状::方形 && 取模块类别(符号, x, y) == 模块类别::数据;
+    };
     const int64_t S = n + 2 * int64_t{q};
     const std::string 边 = std::to_string(S);
     const std::string 尺寸 = 选项.模块尺寸 > 0 ? 小数(static_cast<double>(S) * 选项.模块尺寸) + (选项.单位 == "px" ? "" : 选项.单位)
                                               : std::to_string(S * 选项.倍数);
     缓冲 出(汇);
     出.写("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");
+    if (标志 > 0) 出.写(" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
     if (!选项.标识.empty()) 出.写(" id=\"" + XML转义(选项.标识) + "\"");
     if (!选项.类名.empty()) 出.写(" class=\"" + XML转义(选项.类名) + "\"");
     出.写(" width=\"" + 尺寸 + "\" height=\"" + 尺寸 + "\" viewBox=\"0 0 " + 边 + " " + 边 +
@@ -84,26 +125,57 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
     const auto 透明度 = [](const char* 属性, 颜色 c) {
         return c.不透明度 == 255 ? std::string() : std::string(" ") + 属性 + "=\"" + 小数(c.不透明度 / 255.0) + "\"";
     };
-    if (板[0].不透明度 != 0)
-        出.写("<rect width=\"" + 边 + "\" height=\"" + 边 + "\" fill=\"" + 十六进制(板[0]) + "\"" +
-              透明度("fill-opacity", 板[0]) + "/>\n");
-    // Each run is a line one module wide through the middle of its row: "h" and a relative
-    // move to the next are all a run costs.
-    for (uint8_t 色 : 前景色(调色)) {
-        出.写("<path stroke=\"" + 十六进制(板[色]) + "\"" + 透明度("stroke-opacity", 板[色]) + " d=\"");
+    const auto 矩形 = [&](int64_t x, int64_t y, int64_t 宽, 颜色 c) {
+        出.写("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(宽) +
+              "\" height=\"" + std::to_string(宽) + "\" fill=\"" + 十六进制(c) + "\"" + 透明度("fill-opacity", c) + "/>\n");
+    };
+    if (板[0].不透明度 != 0) 矩形(0, 0, S, 板[0]);
+    // Each run of one colour and layer is a line one module wide through the middle of its
+    // row: "h" and a relative move to the next are all a run costs.
+    const auto 画层 = [&](uint8_t 色, uint8_t 哪层) {
+        std::string 线, 形;
         int64_t 当前x = 0, 当前y = 0;
-        bool 首 = true;
-        for (int32_t y = 0; y < n; ++y)
-            各段(调色, n, y, 色, [&](int32_t 起, int32_t 长) {
-                const int64_t x = q + 起, 行 = q + y;
-                if (首) 出.写("M" + std::to_string(x) + " " + std::to_string(行) + ".5");
-                else 出.写("m" + std::to_string(x - 当前x) + " " + std::to_string(行 - 当前y));
-                出.写("h" + std::to_string(长));
-                首 = false;
-                当前x = x + 长;
-                当前y = 行;
-            });
+        for (int32_t y = 0; y < n; ++y) {
+            const uint8_t* 行 = 调色.取索引().data() + size_t(y) * size_t(n);
+            for (int32_t x = 0; x < n;) {
+                const auto 属于 = [&](int32_t c) { return 行[c] == 色 && 层[size_t(y * n + c)] == 哪层; };
+                if (!属于(x)) {
+                    ++x;
+                    continue;
+                }
+                if (哪层 == 常规 && 有形(x, y)) {
+                    形 += 形状路径(选项.数据形状, q + x, q + y);
+                    ++x;
+                    continue;
+                }
+                const int32_t 起 = x;
+                while (x < n && 属于(x) && !(哪层 == 常规 && 有形(x, y))) ++x;
+                const int64_t 左 = q + 起, 行号 = q + y;
+                线 += 线.empty() ? "M" + std::to_string(左) + " " + std::to_string(行号) + ".5"
+                                 : "m" + std::to_string(左 - 当前x) + " " + std::to_string(行号 - 当前y);
+                线 += "h" + std::to_string(x - 起);
+                当前x = 左 + (x - 起);
+                当前y = 行号;
+            }
+        }
+        if (!线.empty()) 出.写("<path stroke=\"" + 十六进制(板[色]) + "\"" + 透明度("stroke-opacity", 板[色]) + " d=\"" + 线 + "\"/>\n");
+        if (!形.empty()) 出.写("<path fill=\"" + 十六进制(板[色]) + "\"" + 透明度("fill-opacity", 板[色]) + " d=\"" + 形 + "\"/>\n");
+    };
+    for (uint8_t 色 : 前景色(调色)) 画层(色, 常规);
+    if (标志 > 0) {
+        // The logo on the data's light colour; the alignment modules it covers drawn again on
+        // top, light ones too, so the logo shows around them and never across them.
+        const 颜色 底 = 选项.颜色表.取浅色(模块类别::数据);
+        if (底.不透明度 != 0) 矩形(q + 标志起, q + 标志起, 标志, 底);
+        const auto& 文件 = 选项.标志->文件;
+        const bool 是PNG = 文件[0] == 0x89;  // 标志边 accepted only a PNG or an SVG
+        出.写("<image x=\"" + std::to_string(q + 标志起) + "\" y=\"" + std::to_string(q + 标志起) + "\" width=\"" +
+              std::to_string(标志) + "\" height=\"" + std::to_string(标志) + "\" preserveAspectRatio=\"xMidYMid meet\" xlink:href=\"");
+        写数据URI(是PNG ? "image/png" : "image/svg+xml", 输出汇([&](const uint8_t* p, size_t k) { 出.写(p, k); }),
+                  [&](const 输出汇& 内) { 内.写(文件.data(), 文件.size()); });
         出.写("\"/>\n");
+        for (size_t 色 = 0; 色 < 板.size(); ++色)
+            if (板[色].不透明度 != 0) 画层(static_cast<uint8_t>(色), 盖上);
     }
     出.写("</svg>\n");
     出.冲刷();

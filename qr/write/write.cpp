@@ -35,7 +35,9 @@ void 缓冲::冲刷() {
 
 void 报错(const char* 方法, const std::string& 信息) { 抛出异常({"二维码写出", 方法, 信息}, 异常类别::使用错误); }
 
-void 检查选项(const 写出选项& 选项, const char* 方法) {
+void 检查选项(const 写出选项& 选项, const char* 方法, bool 画品牌) {
+    if (!画品牌 && (选项.数据形状 != 模块形状::方形 || 选项.标志))
+        报错(方法, "只有SVG能画模块形状和标志");
     constexpr int32_t 上限 = 1 << 20;
     const auto 范围 = [&](int32_t 值, int32_t 下, const char* 名) {
         if (值 < 下 || 值 > 上限) 报错(方法, std::string(名) + "超出范围（" + std::to_string(下) + "至1048576），当前值为：" + std::to_string(值));

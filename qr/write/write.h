@@ -123,6 +123,20 @@ std::optional<写出格式> 解析格式名(std::string_view 名);
 // XBM and the text formats, which refuse any other 配色 with 使用错误).
 bool 格式有颜色(写出格式 格式);
 
+// Branded codes: shapes for the data modules (the function patterns stay square, as readers
+// expect them) and a logo in the middle. SVG draws them; every other format refuses them
+// with 使用错误.
+enum class 模块形状 : uint8_t { 方形, 圆点, 圆角 };
+struct 标志图 {
+    // A PNG or SVG file, embedded as it is (base64 in a data URI) and scaled to fit the
+    // logo's square, keeping its proportions; the square's light colour lies beneath it.
+    std::vector<uint8_t> 文件;
+    // The square's side in modules, of the symbol side's parity: 0 for the largest the
+    // symbol allows (取标志最大边长, qr/encode/module_kind.h). A larger one, or any logo on a
+    // symbol with no room for one, is refused with 使用错误 naming the largest side.
+    int32_t 边长 = 0;
+};
+
 struct 写出选项 {
     // Rasters: pixels a module. PDF and EPS: the same pixels at DPI, in points. SVG: the
     // width and height attributes, 倍数 px a module unless 模块尺寸 says otherwise. 1..2^20.
@@ -143,6 +157,10 @@ struct 写出选项 {
     std::string 标题, 描述, 类名, 标识;
     double 模块尺寸 = 0;
     std::string 单位 = "px";
+    // SVG only: the shape of the data modules (dots and rounded squares touch their
+    // neighbours' centres' rows and columns, so a reader samples them as squares) and a logo.
+    模块形状 数据形状 = 模块形状::方形;
+    std::optional<标志图> 标志;
 };
 
 // Writes the symbol in the format, with the options, into the sink. PNG and its data URI
