@@ -279,4 +279,18 @@ TEST(读回, 半块格式的奇数行以终端底色结束) {
     EXPECT_EQ(末行(浅终端), std::string(29, ' ') + "\n");  // light quiet row, light terminal: no ink
 }
 
+// UTF8 and UTF8i mean what qrencode's -t UTF8 and -t UTF8i mean: its first line (quiet zone
+// only) is full blocks in UTF8, where the glyphs draw the light modules, and spaces in UTF8i.
+TEST(读回, 半块格式与qrencode同义) {
+    const qr::二维码符号 符号 = qr::生成符号("same sense", qr::纠错等级::L);
+    qr::写出选项 o;
+    o.静区 = 2;
+    const auto 首行 = [](const std::string& t) { return t.substr(0, t.find('\n')); };
+    for (auto [格式, 名] : {std::pair{F::UTF8, "UTF8"}, std::pair{F::UTF8反色, "UTF8i"}}) {
+        const auto r = writetest::运行({"/usr/bin/qrencode", "-t", 名, "-m", "2", "-l", "L", "same sense"});
+        ASSERT_EQ(r.状态, 0) << r.错误;
+        EXPECT_EQ(首行(writetest::写成(符号, 格式, o)), 首行(r.输出)) << 名;
+    }
+}
+
 }  // namespace
