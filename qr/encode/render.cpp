@@ -261,6 +261,18 @@ void 画值行(const 画面布局& 布局, int32_t y, const uint8_t* 值, uint8_
     std::memset(输出 + x, 静区值, static_cast<size_t>(布局.宽 - x));
 }
 
+bool 取像素位置(const 画面布局& 布局, int32_t x, int32_t y, 像素位置& 位置) {
+    const int32_t 行 = 取模块行(布局, y);
+    // Columns as rows: the same mapping across, from the left margin.
+    画面布局 转置 = 布局;
+    转置.上边距 = 布局.左边距;
+    const int32_t 列 = 取模块行(转置, x);
+    if (行 < 0 || 列 < 0 || x >= 布局.宽 || y >= 布局.高) return false;
+    位置 = {列, 行, static_cast<int32_t>(int64_t{x} - 布局.左边距 - int64_t{列} * 布局.倍数),
+            static_cast<int32_t>(int64_t{y} - 布局.上边距 - int64_t{行} * 布局.倍数)};
+    return true;
+}
+
 int64_t BMP行字节数(int32_t 宽) { return ((24 * int64_t{宽} + 31) / 32) * 4; }
 
 int64_t BMP文件字节数(int32_t 宽, int32_t 高) { return 54 + BMP行字节数(宽) * 高; }

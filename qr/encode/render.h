@@ -60,6 +60,14 @@ int32_t 取模块行(const 画面布局& 布局, int32_t y);
 // pixel gets its module's value, 静区值 outside the symbol. Writes 布局.宽 bytes.
 void 画值行(const 画面布局& 布局, int32_t y, const uint8_t* 值, uint8_t 静区值, uint8_t* 输出);
 
+// Where pixel (x, y) falls: the module at column 列 and row 行 of the symbol, and the pixel's
+// place inside it, 0..倍数-1 across (内x) and down (内y). False outside the symbol. For
+// writers that draw inside a module (shapes, a logo); the layout as 画值行 takes it.
+struct 像素位置 {
+    int32_t 列 = 0, 行 = 0, 内x = 0, 内y = 0;
+};
+bool 取像素位置(const 画面布局& 布局, int32_t x, int32_t y, 像素位置& 位置);
+
 // 24-bit BMP (bottom row first, rows padded to 4 bytes, no compression).
 int64_t BMP行字节数(int32_t 宽);
 int64_t BMP文件字节数(int32_t 宽, int32_t 高);
