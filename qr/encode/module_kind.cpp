@@ -47,8 +47,8 @@ std::vector<块遮挡> 计算标志遮挡(const 二维码符号& 符号, int32_t
     int32_t 格数 = 0;
     const uint16_t* 位号 = 取版本位号表(v, 格数);
     std::vector<uint8_t> 已遮(所属.size(), 0);
-    // One codeword of each block's budget stays for misreads outside the logo.
-    const int32_t 上限 = (块.每块容错码字数 - 防误码字数(v, 符号.取等级())) / 2 - 1;
+    // Two codewords of each block's budget stay for misreads outside the logo.
+    const int32_t 上限 = (块.每块容错码字数 - 防误码字数(v, 符号.取等级())) / 2 - 2;
     std::vector<块遮挡> 结果(static_cast<size_t>(块数), {0, 上限});
     const int32_t 起 = (n - 边) / 2;
     for (int32_t y = 起; y < 起 + 边; ++y)

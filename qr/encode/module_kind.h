@@ -34,8 +34,9 @@ inline constexpr int32_t 模块类别数 = 9;
 // restores the codewords they belong to with the error correction: at most (EC codewords of
 // a block - p) / 2 in each block, p being the few codewords small symbols keep for detecting
 // a misread (version 1: 3 at L, 2 at M, 1 at Q and H; version 2 L: 2; version 3 L: 1). A
-// logo may hide one codeword fewer than that in each block, so that a module misread
-// elsewhere (print, camera, a reader's threshold beside a large dark logo) is still restored.
+// logo may hide two codewords fewer than that in each block, so that modules misread
+// elsewhere (print, camera, a reader's threshold beside a large dark logo, small dots) are
+// still restored.
 // A logo covers a centred square of 边 × 边 modules (边 of the symbol side's parity, so it
 // is centred on the module grid). Finder, separator, timing, format and version modules
 // must lie outside it; alignment patterns inside it are drawn over the logo, so they count
