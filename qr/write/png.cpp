@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,12 @@ extern "C" void 警告回调(png_structp, png_const_charp) {}
 
 [[noreturn]] void 报错(const std::string& 信息) { 抛出异常({"二维码写出", "写PNG", 信息}, 异常类别::使用错误); }
 
-enum class 类型 { 灰度1位, 调色板, RGBA };
+enum class 类型 { 灰度1位, 调色板, RGBA, 品牌 };
 
 // What 写入 needs, made before setjmp so that nothing between it and a longjmp owns memory.
 struct 计划 {
     const 二维码符号* 符号;
+    const 品牌画家* 品牌;
     画面布局 布局;
     const 调色结果* 调色;
     类型 种类;
@@ -62,6 +64,7 @@ struct 计划 {
 
 void 画行(const 计划& p, int32_t y) {
     const auto 宽 = static_cast<size_t>(p.布局.宽);
+    if (p.种类 == 类型::品牌) return p.品牌->画行(y, p.行);
     if (p.种类 == 类型::灰度1位) {
         画位行(*p.符号, p.布局, y, p.行);
         // Grey's 0 is black: the renderer's dark bits are inverted.
@@ -94,8 +97,8 @@ bool 写入(png_structp png, png_infop 信息, const 计划& p) {
     const auto 宽 = static_cast<png_uint_32>(p.布局.宽), 高 = static_cast<png_uint_32>(p.布局.高);
     const auto& 板 = p.调色->取调色板();
     const int 色型 = p.种类 == 类型::灰度1位 ? PNG_COLOR_TYPE_GRAY
-                   : p.种类 == 类型::RGBA  ? PNG_COLOR_TYPE_RGB_ALPHA
-                                           : PNG_COLOR_TYPE_PALETTE;
+                   : p.种类 == 类型::调色板 ? PNG_COLOR_TYPE_PALETTE
+                                            : PNG_COLOR_TYPE_RGB_ALPHA;
     png_set_IHDR(png, 信息, 宽, 高, p.位深, 色型, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (p.种类 == 类型::调色板) {
@@ -128,7 +131,6 @@ bool 写入(png_structp png, png_infop 信息, const 计划& p) {
 }  // namespace
 
 void 写PNG(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
-    if (选项.数据形状 != 模块形状::方形 || 选项.标志) 报错("只有SVG能画模块形状和标志");
     if (选项.DPI < 0 || 选项.DPI > (1 << 20)) 报错("DPI超出范围（0至1048576），当前值为：" + std::to_string(选项.DPI));
     if (选项.倍数 < 1 || 选项.倍数 > (1 << 20) || 选项.静区 < 0 || 选项.静区 > (1 << 20))
         报错("倍数或静区超出范围，当前值为：" + std::to_string(选项.倍数) + "，" + std::to_string(选项.静区));
@@ -139,8 +141,30 @@ void 写PNG(const 二维码符号& 符号, const 写出选项& 选项, const 输
     画位行(符号, 布局, 0, 行.data());
     const 调色结果 调色(符号, 选项.颜色表);
     const auto& 板 = 调色.取调色板();
-    计划 p{&符号, 布局, &调色, 类型::调色板, 8, 选项.DPI, 行.data(), 索引行.data()};
-    if (调色.按深浅分两色() && 板[0] == 白色 && 板[1] == 黑色) {
+    // A branded picture's logo pixels come from libpng's own reader, as RGBA.
+    std::optional<品牌画家> 品牌;
+    if (选项.数据形状 != 模块形状::方形 || 选项.标志) {
+        std::vector<uint8_t> 标志像素;
+        uint32_t 标志宽 = 0, 标志高 = 0;
+        if (选项.标志) {
+            if (!是PNG文件(选项.标志->文件)) 报错("PNG的标志须为PNG文件（SVG标志只能用于SVG）");
+            png_image 像{};
+            像.version = PNG_IMAGE_VERSION;
+            if (!png_image_begin_read_from_memory(&像, 选项.标志->文件.data(), 选项.标志->文件.size()))
+                报错(std::string("标志PNG无法读取：") + 像.message);
+            像.format = PNG_FORMAT_RGBA;
+            标志宽 = 像.width;
+            标志高 = 像.height;
+            标志像素.resize(PNG_IMAGE_SIZE(像));
+            if (!png_image_finish_read(&像, nullptr, 标志像素.data(), 0, nullptr))
+                报错(std::string("标志PNG无法读取：") + 像.message);
+        }
+        品牌.emplace(符号, 选项, std::move(标志像素), static_cast<int32_t>(标志宽), static_cast<int32_t>(标志高));
+    }
+    计划 p{&符号, 品牌 ? &*品牌 : nullptr, 布局, &调色, 类型::调色板, 8, 选项.DPI, 行.data(), 索引行.data()};
+    if (品牌) {
+        p.种类 = 类型::品牌;
+    } else if (调色.按深浅分两色() && 板[0] == 白色 && 板[1] == 黑色) {
         p.种类 = 类型::灰度1位;
         p.位深 = 1;
     } else if (调色.有半透明()) {

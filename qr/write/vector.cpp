@@ -71,22 +71,6 @@ namespace {
 // Where each module of an SVG goes: drawn as usual, hidden under the logo, or drawn over it.
 enum : uint8_t { 常规 = 0, 遮住 = 1, 盖上 = 2 };
 
-// The logo's side in modules, checked against what the symbol allows; 0 without a logo.
-int32_t 标志边(const 二维码符号& 符号, const 写出选项& 选项) {
-    if (!选项.标志) return 0;
-    const 标志图& 标志 = *选项.标志;
-    static constexpr uint8_t PNG签名[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const bool 是PNG = 标志.文件.size() > 8 && std::equal(std::begin(PNG签名), std::end(PNG签名), 标志.文件.begin());
-    const bool 是SVG = std::string_view(reinterpret_cast<const char*>(标志.文件.data()), 标志.文件.size()).find("<svg") != std::string_view::npos;
-    if (!是PNG && !是SVG) 报错("写SVG", "标志须为PNG或SVG文件");
-    const int32_t 最大 = 取标志最大边长(符号);
-    if (最大 == 0) 报错("写SVG", "符号没有放标志的余地：请用H级或更大的版本");
-    const int32_t 边 = 标志.边长 == 0 ? 最大 : 标志.边长;
-    if (边 < 0 || 边 > 最大 || (符号.取边长() - 边) % 2 != 0)
-        报错("写SVG", "标志边长最大为" + std::to_string(最大) + "模块（与符号边长同奇偶），当前值为：" + std::to_string(边));
-    return 边;
-}
-
 // One cell's shape as a closed subpath of its own, in absolute coordinates.
 std::string 形状路径(模块形状 形状, int64_t x, int64_t y) {
     const std::string X = std::to_string(x), Y = std::to_string(y);
@@ -100,13 +84,13 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
     检查选项(选项, "写SVG", true);
     const 调色结果 调色(符号, 选项.颜色表);
     const int32_t n = 符号.取边长(), q = 选项.静区;
-    const int32_t 标志 = 标志边(符号, 选项), 标志起 = (n - 标志) / 2;
+    const int32_t 标志 = 选项.标志 ? 取标志边长(符号, *选项.标志) : 0, 标志起 = (n - 标志) / 2;
     std::vector<uint8_t> 层(static_cast<size_t>(n) * static_cast<size_t>(n), 常规);
     for (int32_t y = 标志起; y < 标志起 + 标志; ++y)
         for (int32_t x = 标志起; x < 标志起 + 标志; ++x)
             层[size_t(y * n + x)] = 取模块类别(符号, x, y) == 模块类别::数据 ? 遮住 : 盖上;
     const auto 有形 = [&](int32_t x, int32_t y) {
-        return 选项.数据形状 != 模块形状::方形 && 取模块类别(符号, x, y) == 模块类别::数据;
+        return 选项.数据形状 != 模块形状::方形 && 符号.是深色(x, y) && 取模块类别(符号, x, y) == 模块类别::数据;
     };
     const int64_t S = n + 2 * int64_t{q};
     const std::string 边 = std::to_string(S);
@@ -168,7 +152,7 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
         const 颜色 底 = 选项.颜色表.取浅色(模块类别::数据);
         if (底.不透明度 != 0) 矩形(q + 标志起, q + 标志起, 标志, 底);
         const auto& 文件 = 选项.标志->文件;
-        const bool 是PNG = 文件[0] == 0x89;  // 标志边 accepted only a PNG or an SVG
+        const bool 是PNG = 是PNG文件(文件);
         出.写("<image x=\"" + std::to_string(q + 标志起) + "\" y=\"" + std::to_string(q + 标志起) + "\" width=\"" +
               std::to_string(标志) + "\" height=\"" + std::to_string(标志) + "\" preserveAspectRatio=\"xMidYMid meet\" xlink:href=\"");
         写数据URI(是PNG ? "image/png" : "image/svg+xml", 输出汇([&](const uint8_t* p, size_t k) { 出.写(p, k); }),

@@ -37,7 +37,7 @@ void 报错(const char* 方法, const std::string& 信息) { 抛出异常({"二�
 
 void 检查选项(const 写出选项& 选项, const char* 方法, bool 画品牌) {
     if (!画品牌 && (选项.数据形状 != 模块形状::方形 || 选项.标志))
-        报错(方法, "只有SVG能画模块形状和标志");
+        报错(方法, "只有SVG和PNG能画模块形状和标志");
     constexpr int32_t 上限 = 1 << 20;
     const auto 范围 = [&](int32_t 值, int32_t 下, const char* 名) {
         if (值 < 下 || 值 > 上限) 报错(方法, std::string(名) + "超出范围（" + std::to_string(下) + "至1048576），当前值为：" + std::to_string(值));
@@ -201,6 +201,22 @@ std::optional<写出格式> 解析格式名(std::string_view 名) {
 }
 
 bool 格式有颜色(写出格式 格式) { return 查格式(格式).有颜色; }
+
+bool 是PNG文件(const std::vector<uint8_t>& 文件) {
+    static constexpr uint8_t 签名[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return 文件.size() > 8 && std::equal(std::begin(签名), std::end(签名), 文件.begin());
+}
+
+int32_t 取标志边长(const 二维码符号& 符号, const 标志图& 标志) {
+    const std::string_view 文本(reinterpret_cast<const char*>(标志.文件.data()), 标志.文件.size());
+    if (!是PNG文件(标志.文件) && 文本.find("<svg") == std::string_view::npos) 报错("取标志边长", "标志须为PNG或SVG文件");
+    const int32_t 最大 = 取标志最大边长(符号);
+    if (最大 == 0) 报错("取标志边长", "符号没有放标志的余地：请用更高的纠错等级或更大的版本");
+    const int32_t 边 = 标志.边长 == 0 ? 最大 : 标志.边长;
+    if (边 < 0 || 边 > 最大 || (符号.取边长() - 边) % 2 != 0)
+        报错("取标志边长", "标志边长最大为" + std::to_string(最大) + "模块（与符号边长同奇偶），当前值为：" + std::to_string(边));
+    return 边;
+}
 
 画面布局 取写出布局(const 二维码符号& 符号, const 写出选项& 选项) {
     if (选项.布局) return *选项.布局;

@@ -123,9 +123,9 @@ std::optional<写出格式> 解析格式名(std::string_view 名);
 // XBM and the text formats, which refuse any other 配色 with 使用错误).
 bool 格式有颜色(写出格式 格式);
 
-// Branded codes: shapes for the data modules (the function patterns stay square, as readers
-// expect them) and a logo in the middle. SVG draws them; every other format refuses them
-// with 使用错误.
+// Branded codes: shapes for the dark data modules (the function patterns stay square, as
+// readers expect them) and a logo in the middle. SVG and PNG draw them (PNG takes a PNG logo
+// only); every other format refuses them with 使用错误.
 enum class 模块形状 : uint8_t { 方形, 圆点, 圆角 };
 struct 标志图 {
     // A PNG or SVG file, embedded as it is (base64 in a data URI) and scaled to fit the
@@ -157,10 +157,40 @@ struct 写出选项 {
     std::string 标题, 描述, 类名, 标识;
     double 模块尺寸 = 0;
     std::string 单位 = "px";
-    // SVG only: the shape of the data modules (dots and rounded squares touch their
-    // neighbours' centres' rows and columns, so a reader samples them as squares) and a logo.
+    // SVG and PNG only: the shape of the dark data modules (a dot or a rounded square as wide
+    // as the module, so a reader sampling module centres sees them as squares) and a logo.
     模块形状 数据形状 = 模块形状::方形;
     std::optional<标志图> 标志;
+};
+
+// The logo's side in modules for the symbol: 标志.边长, or the largest allowed when 0.
+// Throws 使用错误 for a file that is no PNG or SVG, a side too large or of the wrong parity
+// (the message names the largest), or a symbol with no room for a logo.
+int32_t 取标志边长(const 二维码符号& 符号, const 标志图& 标志);
+bool 是PNG文件(const std::vector<uint8_t>& 文件);
+
+// Rows of a branded raster, 4 bytes (RGBA) a pixel: the options' colours, data modules in
+// their shape (a pixel belongs to a dot or rounded square when its centre lies inside), and
+// the logo, already decoded to RGBA pixels (标志宽 × 标志高, row after row; none when empty),
+// scaled to fit its square keeping proportions (nearest pixel) over the data's light colour,
+// alignment modules in the square drawn on top. What qrmodule_png draws branded PNGs with.
+// Throws as 取写出布局 and 取标志边长 do, and 使用错误 when the pixels do not match the size.
+class 品牌画家 {
+public:
+    品牌画家(const 二维码符号& 符号, const 写出选项& 选项, std::vector<uint8_t> 标志像素 = {}, int32_t 标志宽 = 0,
+             int32_t 标志高 = 0);
+    const 画面布局& 取布局() const { return 布局_; }
+    // Pixel row y (0..布局.高-1) into 布局.宽 × 4 bytes.
+    void 画行(int32_t y, uint8_t* 输出) const;
+
+private:
+    const 二维码符号& 符号_;
+    画面布局 布局_;
+    配色 颜色表_;
+    模块形状 形状_;
+    std::vector<uint8_t> 标志_;
+    int32_t 标志宽_ = 0, 标志高_ = 0;
+    int32_t 标志起_ = 0, 标志边_ = 0;  // the square, in modules
 };
 
 // Writes the symbol in the format, with the options, into the sink. PNG and its data URI

@@ -62,20 +62,21 @@ TEST(标志, 最大标志下各形状仍可读) {
                 const qr::模块类别 k = qr::取模块类别(s, x, y);
                 ASSERT_TRUE(k == qr::模块类别::数据 || k == qr::模块类别::校正图形) << v << ": " << x << "," << y;
             }
+        for (F 格式 : {F::SVG, F::PNG})
         for (const auto& 标志 : 标志表)
             for (qr::模块形状 形状 : {qr::模块形状::方形, qr::模块形状::圆点, qr::模块形状::圆角}) {
-                SCOPED_TRACE("version " + std::to_string(v) + " logo " + std::to_string(最大) + ", " +
-                             (标志[0] == 0x89 ? "PNG" : "SVG") + " logo, shape " + std::to_string(int(形状)));
+                if (格式 == F::PNG && !qr::是PNG文件(标志)) continue;  // a raster takes a PNG logo only
+                SCOPED_TRACE(std::string(qr::取格式名(格式)) + ", version " + std::to_string(v) + " logo " +
+                             std::to_string(最大) + ", " + (qr::是PNG文件(标志) ? "PNG" : "SVG") + " logo, shape " +
+                             std::to_string(int(形状)));
                 qr::写出选项 o;
                 o.倍数 = 4;
                 o.数据形状 = 形状;
                 o.标志 = qr::标志图{标志, 0};
-                const auto 文件 = 目录 / "logo.svg";
-                const std::string svg = writetest::写成(s, F::SVG, o);
-                EXPECT_NE(svg.find("<image"), std::string::npos);
-                testsupport::写文件(文件, svg);
-                EXPECT_EQ(writetest::外部检查(文件, F::SVG), "");
-                const auto 图 = writetest::外部转灰度(文件, F::SVG);
+                const auto 文件 = 目录 / (std::string("logo.") + qr::取格式名(格式));
+                testsupport::写文件(文件, writetest::写成(s, 格式, o));
+                EXPECT_EQ(writetest::外部检查(文件, 格式), "");
+                const auto 图 = writetest::外部转灰度(文件, 格式);
                 ASSERT_TRUE(图.has_value());
                 EXPECT_EQ(testsupport::zbar解码(*图), std::vector<std::string>{"BRAND"});
             }
@@ -103,13 +104,13 @@ TEST(标志, 超出最大边长被拒且消息给出最大边长) {
     EXPECT_FALSE(qr::标志区可用(s, 最大 + 2));
 }
 
-TEST(标志, 只有SVG画形状和标志) {
+TEST(标志, 只有SVG和PNG画形状和标志) {
     const qr::二维码符号 s = 版本符号(5, qr::纠错等级::H);
     qr::写出选项 有形状, 有标志, 坏标志;
     有形状.数据形状 = qr::模块形状::圆点;
     有标志.标志 = qr::标志图{深色SVG(), 0};
     坏标志.标志 = qr::标志图{{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}, 0};
-    for (F 格式 : {F::BMP, F::PNG, F::PBM, F::PAM, F::XPM, F::EPS, F::PDF, F::UTF8, F::矩阵文本})
+    for (F 格式 : {F::BMP, F::PBM, F::PAM, F::XPM, F::EPS, F::PDF, F::UTF8, F::矩阵文本})
         for (const qr::写出选项* o : {&有形状, &有标志}) {
             SCOPED_TRACE(qr::取格式名(格式));
             std::vector<uint8_t> 出;
@@ -117,6 +118,8 @@ TEST(标志, 只有SVG画形状和标志) {
             EXPECT_TRUE(出.empty());
         }
     EXPECT_THROW(writetest::写成(s, F::SVG, 坏标志), qr::模块异常);
+    EXPECT_THROW(writetest::写成(s, F::PNG, 坏标志), qr::模块异常);
+    EXPECT_THROW(writetest::写成(s, F::PNG, 有标志), qr::模块异常);  // an SVG logo in a raster
 }
 
 }  // namespace
