@@ -119,7 +119,8 @@ bool 写入(png_structp png, png_infop 信息, const 计划& p) {
     png_write_info(png, 信息);
     int32_t 已画 = INT32_MIN;
     for (int32_t y = 0; y < p.布局.高; ++y) {
-        const int32_t 模块行 = 取模块行(p.布局, y);
+        // A branded picture's rows differ within a module row (shapes, the logo): each is drawn.
+        const int32_t 模块行 = p.种类 == 类型::品牌 ? y : 取模块行(p.布局, y);
         if (模块行 != 已画) 画行(p, y);
         已画 = 模块行;
         png_write_row(png, p.行);

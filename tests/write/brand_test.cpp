@@ -83,6 +83,65 @@ TEST(标志, 最大标志下各形状仍可读) {
     }
 }
 
+// The pixels of a branded PNG: a dark data module's dot or rounded square row by row inside
+// the module, the function patterns square, the logo's colour in its square.
+TEST(标志, PNG的形状和标志逐像素画出) {
+    const qr::二维码符号 s = 版本符号(5, qr::纠错等级::H);
+    const int32_t n = s.取边长(), 倍 = 8, 区 = 4;
+    png_image 红{};
+    红.version = PNG_IMAGE_VERSION;
+    红.width = 红.height = 3;
+    红.format = PNG_FORMAT_RGBA;
+    const std::vector<uint8_t> 红像素 = {200, 0, 0, 255, 200, 0, 0, 255, 200, 0, 0, 255, 200, 0, 0, 255, 200, 0, 0, 255,
+                                         200, 0, 0, 255, 200, 0, 0, 255, 200, 0, 0, 255, 200, 0, 0, 255};
+    png_alloc_size_t 大小 = 4096;
+    std::vector<uint8_t> 红PNG(大小);
+    ASSERT_TRUE(png_image_write_to_memory(&红, 红PNG.data(), &大小, 0, 红像素.data(), 0, nullptr));
+    红PNG.resize(大小);
+    const int32_t 最大 = qr::取标志最大边长(s), 方起 = (n - 最大) / 2;
+    for (qr::模块形状 形状 : {qr::模块形状::圆点, qr::模块形状::圆角}) {
+        SCOPED_TRACE(int(形状));
+        qr::写出选项 o;
+        o.倍数 = 倍;
+        o.静区 = 区;
+        o.数据形状 = 形状;
+        o.标志 = qr::标志图{红PNG, 0};
+        const std::string 文件 = writetest::写成(s, F::PNG, o);
+        png_image 像{};
+        像.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&像, 文件.data(), 文件.size()));
+        像.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> 图(PNG_IMAGE_SIZE(像));
+        ASSERT_TRUE(png_image_finish_read(&像, nullptr, 图.data(), 0, nullptr));
+        // Red + green + blue of the pixel: 0 black, 765 white, 200 the logo's red.
+        const auto 像素 = [&](int32_t 列, int32_t 行, int32_t 内x, int32_t 内y) {
+            const uint8_t* p = &图[(size_t((区 + 行) * 倍 + 内y) * 像.width + size_t((区 + 列) * 倍 + 内x)) * 4];
+            return p[0] + p[1] + p[2];
+        };
+        int 查过 = 0;
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x) {
+                const bool 方内 = x >= 方起 && x < 方起 + 最大 && y >= 方起 && y < 方起 + 最大;
+                if (方内 || !s.是深色(x, y)) continue;
+                if (qr::取模块类别(s, x, y) != qr::模块类别::数据) {
+                    EXPECT_EQ(像素(x, y, 0, 0), 0) << "a pattern's corner";
+                    continue;
+                }
+                // Centre, the middle of the top and left edges: inside both shapes; the
+                // outermost corner pixel: outside both.
+                ASSERT_EQ(像素(x, y, 4, 4), 0) << x << "," << y;
+                ASSERT_EQ(像素(x, y, 4, 0), 0) << x << "," << y;
+                ASSERT_EQ(像素(x, y, 0, 4), 0) << x << "," << y;
+                ASSERT_EQ(像素(x, y, 0, 0), 765) << x << "," << y;
+                ASSERT_EQ(像素(x, y, 7, 7), 765) << x << "," << y;
+                ++查过;
+            }
+        EXPECT_GT(查过, 100);
+        // The logo's red fills the middle of its square.
+        EXPECT_EQ(像素(n / 2, n / 2, 4, 4), 200);
+    }
+}
+
 TEST(标志, 超出最大边长被拒且消息给出最大边长) {
     const qr::二维码符号 s = 版本符号(10, qr::纠错等级::H);
     const int32_t 最大 = qr::取标志最大边长(s);
