@@ -43,6 +43,9 @@ struct 子进程结果 {
 }
 
 TEST(内存, 版本40在3000像素见方时每种栅格格式的峰值内存低于16MB) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory is part of the peak";
+#endif
     // Expected sizes pin down that the whole picture was written, not cut short.
     const int64_t 像素 = 3000LL * 3000;
     struct 例 {
