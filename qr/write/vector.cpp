@@ -237,7 +237,9 @@ void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输
     }
     文件 += "trailer\n<< /Size " + std::to_string(位置.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
             std::to_string(表位置) + "\n%%EOF\n";
-    汇.写(文件);
+    缓冲 出(汇);  // in the blocks a sink is promised
+    出.写(文件);
+    出.冲刷();
 }
 
 void 写SVG数据URI(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {

@@ -10,7 +10,9 @@ namespace qr {
 
 // SVG 1.1: viewBox in modules (the symbol and its quiet zone), width and height from 倍数 px
 // or 模块尺寸 单位 a module, one <path> per colour (a single one for one dark colour), the
-// quiet zone's colour as a background <rect> unless transparent. Any colours.
+// quiet zone's colour as a background <rect> unless transparent. Any colours. Shaped data
+// modules are one more <path> per colour; a logo is an <image> holding its file in a data URI,
+// with the alignment modules it covers drawn after it.
 void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇);
 // EPS 3.0: a bounding box of the picture's size in points (倍数 × 72 / DPI a module); colours
 // opaque or fully transparent (left unpainted).

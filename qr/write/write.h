@@ -4,7 +4,7 @@
 // 写出, which writes any format but PNG by name.
 //
 // Memory: raster formats hold a few rows of pixels and one byte per module, never the
-// picture; vector and text formats hold one row of modules at a time, except PDF, whose
+// picture; vector and text formats one byte per module and a line of text, except PDF, whose
 // cross-reference table needs the page's compressed drawing in memory first.
 //
 // Thread safety: every function here may be called from any number of threads at once, each
