@@ -33,7 +33,7 @@ struct 格式信息 {
 };
 
 // The terminal drawings get their own extensions so that .txt keeps meaning the 0/1 matrix.
-constexpr std::array<格式信息, 7> 格式表{{
+constexpr std::array<格式信息, 8> 格式表{{
     {输出格式::bmp, "bmp", "bmp", true, true},
     {输出格式::png, "png", "png", true, true},
     {输出格式::svg, "svg", "svg", false, true},
@@ -41,6 +41,7 @@ constexpr std::array<格式信息, 7> 格式表{{
     {输出格式::utf8, "utf8", "utf8", false, false},
     {输出格式::utf8i, "utf8i", "utf8i", false, false},
     {输出格式::ansi, "ansi", "ansi", false, false},
+    {输出格式::ansiutf8, "ansiutf8", "ansiutf8", false, false},
 }};
 
 const 格式信息& 查格式(输出格式 格式) {
@@ -72,14 +73,27 @@ int32_t 读下限整数(std::string_view 名, std::string_view 文本, int32_t �
     return *值;
 }
 
-// "N" for N x N, or "WxH"; numbers go to the module as written (it reads <= 0 as 100).
+// "N" for N x N, or "WxH", each from 1 to 最大画面边 pixels.
 std::pair<int32_t, int32_t> 读尺寸(std::string_view 文本) {
     auto 叉 = 文本.find_first_of("xX");
     auto 宽 = 读整数(文本.substr(0, 叉));
     auto 高 = 叉 == std::string_view::npos ? 宽 : 读整数(文本.substr(叉 + 1));
-    if (!宽 || !高)
-        throw 用法错误("invalid size '" + std::string(文本) + "': expected N or WxH, e.g. 300 or 300x200");
+    if (!宽 || !高 || *宽 < 1 || *高 < 1)
+        throw 用法错误("invalid size '" + std::string(文本) +
+                       "': expected N or WxH in pixels, each at least 1, e.g. 300 or 300x200");
+    if (*宽 > 最大画面边 || *高 > 最大画面边)
+        throw 用法错误("size '" + std::string(文本) + "' is too large: the largest picture is " +
+                       std::to_string(最大画面边) + "x" + std::to_string(最大画面边) + " pixels");
     return {*宽, *高};
+}
+
+// --dpi: pixels per metre must fit the 31 bits PNG and BMP keep them in.
+int32_t 读DPI(std::string_view 文本) {
+    const int32_t 值 = 读下限整数("dpi", 文本, 1);
+    if (值 > 最大DPI)
+        throw 用法错误("invalid dpi '" + std::string(文本) + "': the largest resolution a PNG or BMP holds is " +
+                       std::to_string(最大DPI));
+    return 值;
 }
 
 // Any encoding iconv can convert to UTF-8, checked here so that a typo is a usage error.
@@ -108,7 +122,9 @@ int 十六进制值(char c) {
 }
 
 颜色 读颜色(std::string_view 名, std::string_view 文本) {
-    if (小写(文本) == "transparent") return {0, 0, 0, 0};
+    // White under the alpha: a viewer or decoder that drops the alpha shows light, not a
+    // black square.
+    if (小写(文本) == "transparent") return {255, 255, 255, 0};
     std::string_view 码 = 文本.substr(!文本.empty() && 文本[0] == '#' ? 1 : 0);
     const bool 合格 = (码.size() == 6 || 码.size() == 8) &&
                       std::all_of(码.begin(), 码.end(), [](char c) { return 十六进制值(c) >= 0; });
@@ -120,7 +136,8 @@ int 十六进制值(char c) {
 }
 
 enum 长选项 : int {
-    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验
+    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
+    选项覆盖
 };
 
 constexpr option 长选项表[] = {
@@ -141,6 +158,7 @@ constexpr option 长选项表[] = {
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
     {"batch", required_argument, nullptr, 选项批量},
+    {"force", no_argument, nullptr, 选项覆盖},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 选项版本},
     {nullptr, 0, nullptr, 0},
@@ -245,7 +263,7 @@ std::optional<输出格式> 按扩展名取格式(std::string_view 路径) {
 输出格式 选定格式(const 选项& 选, bool 标准输出是终端) {
     if (选.格式) return *选.格式;
     if (选.批量文件) return 输出格式::bmp;
-    if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansi : 输出格式::bmp;
+    if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansiutf8 : 输出格式::png;
     if (auto 格式 = 按扩展名取格式(选.输出)) return *格式;
     throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg or .txt, or give -t FORMAT");
 }
@@ -269,13 +287,16 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
                 选.格式 = 按名称取格式(optarg);
                 if (!选.格式)
                     throw 用法错误(std::string("unknown format '") + optarg +
-                                   "': expected bmp, png, svg, txt, utf8, utf8i or ansi");
+                                   "': expected bmp, png, svg, txt, utf8, utf8i, ansi or ansiutf8");
                 break;
-            case 'm': 选.边距 = 读下限整数("margin", optarg, 0); break;
+            case 'm':
+                选.边距 = 读下限整数("margin", optarg, 0);
+                选.边距已给 = true;
+                break;
             case 选项缩放: 选.缩放 = 读下限整数("scale", optarg, 1); break;
             case 选项深色: 选.深色 = 读颜色("dark", optarg); break;
             case 选项浅色: 选.浅色 = 读颜色("light", optarg); break;
-            case 选项DPI: 选.dpi = 读下限整数("dpi", optarg, 1); break;
+            case 选项DPI: 选.dpi = 读DPI(optarg); break;
             case 'j': 选.任务数 = 读下限整数("jobs", optarg, 1); break;
             case 选项优化: 选.优化分段 = true; break;
             case 选项ECI: 选.声明UTF8 = true; break;
@@ -283,6 +304,7 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
             case 选项信息: 选.信息 = true; break;
             case 选项编码: 选.编码 = 读编码(optarg); break;
             case 选项批量: 选.批量文件 = optarg; break;
+            case 选项覆盖: 选.覆盖 = true; break;
             case 'h': 选.帮助 = true; break;
             case 选项版本: 选.版本 = true; break;
             case ':': throw 用法错误("option '" + 缺值选项(argv) + "' needs a value");
