@@ -57,8 +57,14 @@ public:
         constexpr size_t 宽度 = 30;
         if (总数_ && *总数_ > 0) {
             const size_t 满格 = std::min(已完成, *总数_) * 宽度 / *总数_;
-            文本 += "[" + std::string(满格, '#') + std::string(宽度 - 满格, '.') + "] " + std::to_string(已完成) +
-                    "/" + std::to_string(*总数_) + " lines";
+            // Appended piece by piece, as 写SVG does, to keep GCC 12's -Wrestrict quiet at -O3.
+            文本 += '[';
+            文本.append(满格, '#').append(宽度 - 满格, '.');
+            文本 += "] ";
+            文本 += std::to_string(已完成);
+            文本 += '/';
+            文本 += std::to_string(*总数_);
+            文本 += " lines";
         } else {
             文本 += std::to_string(已完成) + " lines";
         }

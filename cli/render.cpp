@@ -90,7 +90,17 @@ void 写SVG(输出端& 端, const qr::二维码符号& 符号, const 选项& 选
             const int32_t 起 = x;
             while (x < n && 符号.是深色(x, y)) ++x;
             const std::string 长 = std::to_string(x - 起);
-            片 += "M" + std::to_string(起 + 边距) + " " + std::to_string(y + 边距) + "h" + 长 + "v1h-" + 长 + "z";
+            // Appended piece by piece: "M" + std::string inserts at the front, which GCC 12
+            // at -O3 takes for an overlapping copy (-Wrestrict).
+            片 += 'M';
+            片 += std::to_string(起 + 边距);
+            片 += ' ';
+            片 += std::to_string(y + 边距);
+            片 += 'h';
+            片 += 长;
+            片 += "v1h-";
+            片 += 长;
+            片 += 'z';
         }
         端.写(片);
     }
