@@ -136,9 +136,10 @@ int 十六进制值(char c) {
 }
 
 enum 长选项 : int {
-    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
-    选项覆盖
+    选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验
 };
+// Numbered apart from the list above, which the symbol options extend.
+constexpr int 选项覆盖 = 1100;
 
 constexpr option 长选项表[] = {
     {"input", required_argument, nullptr, 'i'},
