@@ -16,12 +16,17 @@ struct 编码结果 {
     std::optional<qr::二维码符号> 符号;  // set when 成功
     std::string 信息;  // the --info lines, when asked for
     std::string 错误;  // what to show on standard error when it failed, newline-terminated
+    bool 空白 = false;  // it failed because the content is empty or only spaces
 };
 
 // The content's own faults (text not valid in its encoding, the library's reports, a -s
 // too small for the symbol, a picture the format cannot hold) come back in 错误, never
 // thrown. Safe to call from any number of threads at once.
 编码结果 编码一个(std::string_view 原文, const 选项& 选, 输出格式 格式);
+
+// One "warning:" line for each option given that the format does not use (--dpi or
+// colours on txt and the terminal drawings, --scale with -s ...); empty when none.
+std::string 无效选项提示(const 选项& 选, 输出格式 格式);
 
 // Writes the symbol in the format to the file, or to standard output for "-". A file is
 // replaced only when complete: on any failure it keeps what it held. Throws 文件错误.

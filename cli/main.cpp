@@ -42,11 +42,25 @@ int 运行单个(const 选项& 选, 输出格式 格式) {
             std::cerr << 程序名 << ": " << 超长说明(选) << "\n";
             return 1;
         }
-        // -8 takes a file or a pipe byte for byte: a key or a picture may end in a newline.
-        原文 = 选.原始字节 ? std::move(读.字节) : 去掉末尾换行(std::move(读.字节));
-        if (选.编码.是UTF8() && !选.原始字节) 原文 = 去掉字节序标记(std::move(原文));
+        原文 = std::move(读.字节);
     }
-    编码结果 结果 = 编码一个(原文, 选, 格式);
+    // Text from a file or a pipe is turned into UTF-8 first: only then are its newline and
+    // its byte-order mark characters one can find (in UTF-16 a newline is two bytes).
+    选项 文本选项 = 选;
+    // -8 takes a file or a pipe byte for byte: a key or a picture may end in a newline.
+    if (!选.内容 && !选.原始字节) {
+        if (!选.编码.是UTF8()) {
+            try {
+                原文 = 转为UTF8(原文, 选.编码);
+            } catch (const 输入错误& 错) {
+                std::cerr << 程序名 << ": " << 错.what() << "\n";
+                return 1;
+            }
+            文本选项.编码 = 文本编码::utf8;
+        }
+        原文 = 去掉字节序标记(去掉末尾换行(std::move(原文)));
+    }
+    编码结果 结果 = 编码一个(原文, 文本选项, 格式);
     if (!结果.成功) {
         std::cerr << 结果.错误;
         return 1;
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
         return 用法失败(std::string("will not write ") + 格式名称(格式) +
                         " to a terminal: use -o FILE, redirect the output, or -t ansi");
 
+    std::cerr << 无效选项提示(选, 格式);
     try {
         qr::模块守护 守护;
         return 选.批量文件 ? 运行批量(选, 格式) : 运行单个(选, 格式);
