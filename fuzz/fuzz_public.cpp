@@ -10,6 +10,7 @@
 // gigabytes fails for want of memory, which is no memory fault.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -284,17 +285,20 @@ void 编码步(FuzzedDataProvider& d, 状态& s) {
     o.提升等级 = d.ConsumeBool();
     o.日本汉字 = d.ConsumeBool();
     o.中国汉字 = d.ConsumeBool();
+    o.微型 = d.ConsumeIntegralInRange(0, 3) == 0;
     return o;
 }
 
 // A symbol made with options keeps to them: its version in the range, its mask when fixed,
 // its level never below the one asked for, and a matrix of its side.
 void 检查(const 二维码符号& 符号, const 编码选项& o, 纠错等级 等级) {
-    if (符号.取版本号() < o.最小版本 || 符号.取版本号() > o.最大版本) 失败("version outside the range asked for");
+    if (符号.是微型() != o.微型) 失败("a family other than the one asked for");
+    const int32_t 最大 = o.微型 ? std::min(o.最大版本, 4) : o.最大版本;
+    if (符号.取版本号() < o.最小版本 || 符号.取版本号() > 最大) 失败("version outside the range asked for");
     if (o.掩码 >= 0 && 符号.取掩码() != o.掩码) 失败("mask other than the one asked for");
     if (static_cast<int>(符号.取等级()) < static_cast<int>(等级)) 失败("level below the one asked for");
     if (!o.提升等级 && 符号.取等级() != 等级) 失败("level raised without boost");
-    if (符号.取边长() != 17 + 4 * 符号.取版本号() ||
+    if (符号.取边长() != (o.微型 ? 9 + 2 * 符号.取版本号() : 17 + 4 * 符号.取版本号()) ||
         符号.取模块().size() != static_cast<size_t>(符号.取边长() * 符号.取边长()))
         失败("matrix of another side");
     if (符号.取数据段().empty()) 失败("a symbol without data segments");

@@ -9,6 +9,7 @@
 #include "qr/encode/charset.h"
 #include "qr/encode/encoder.h"
 #include "qr/encode/mask_search.h"
+#include "qr/encode/micro.h"
 #include "qr/encode/segments.h"
 #include "qr/model/frame.h"
 #include "qr/model/module.h"
@@ -294,11 +295,104 @@ int64_t 计算所需字节数(const std::vector<编码段>& 段, int32_t 版本�
 
 void 检查编码选项(const 编码选项& 选项) {
     const auto 报 = [](const std::string& 信息) { 抛出异常({"二维码模块", "生成符号", 信息}); };
+    if (选项.微型) {
+        if (选项.最小版本 < 1 || 选项.最小版本 > 微型最大版本)
+            报("微型二维码的最小版本应在1到4之间（M1到M4），当前值：" + std::to_string(选项.最小版本));
+        if (选项.最大版本 < 选项.最小版本 || (选项.最大版本 > 微型最大版本 && 选项.最大版本 != 40))
+            报("微型二维码的最大版本应在最小版本到4之间（40即M4），当前值：" + std::to_string(选项.最大版本));
+        if (选项.掩码 < -1 || 选项.掩码 > 3) 报("微型二维码的掩码应在0到3之间（-1为自动），当前值：" + std::to_string(选项.掩码));
+        if (选项.声明UTF8) 报("微型二维码没有ECI");
+        if (选项.中国汉字) 报("微型二维码没有中国汉字模式");
+        return;
+    }
     if (选项.最小版本 < 1 || 选项.最小版本 > 40) 报("最小版本应在1到40之间，当前值：" + std::to_string(选项.最小版本));
     if (选项.最大版本 < 1 || 选项.最大版本 > 40) 报("最大版本应在1到40之间，当前值：" + std::to_string(选项.最大版本));
     if (选项.最小版本 > 选项.最大版本)
         报("最小版本大于最大版本：" + std::to_string(选项.最小版本) + " > " + std::to_string(选项.最大版本));
     if (选项.掩码 < -1 || 选项.掩码 > 7) 报("掩码应在0到7之间（-1为自动），当前值：" + std::to_string(选项.掩码));
+}
+
+namespace {
+
+// Bits of the segments in Micro QR version v, or -1 when a mode or a count does not fit it.
+int64_t 微型位数(const std::vector<编码段>& 段, int32_t v) {
+    if (段.empty()) return -1;
+    const 段头表 头 = 取微型段头(v);
+    int64_t 位数 = 0;
+    for (const 编码段& d : 段) {
+        const int32_t 头位 = 查段头(头, d.取模式());
+        if (头位 < 0 || d.取字符数() >= (int64_t{1} << (头位 - 取微型模式位数(v)))) return -1;
+        位数 += 头位 + d.取数据位数();
+    }
+    return 位数;
+}
+
+bool 微型容得下(const std::vector<编码段>& 段, int32_t v, 纠错等级 等级) {
+    const 微型规格* 规格 = 取微型规格(v, 等级);
+    const int64_t 位数 = 微型位数(段, v);
+    return 规格 && 位数 >= 0 && 位数 <= 规格->数据位数;
+}
+
+// Terminator, zero bits to the codeword boundary, pad codewords; the short last codeword of
+// M1 and M3 is padded with zero bits.
+void 结束微型数据位(const 微型规格& 规格, 位向量类& 位) {
+    const int32_t 容量 = 规格.数据位数, 整字位 = 8 * (容量 / 8);
+    for (int32_t i = 0; i < 取微型终止位数(规格.版本) && 位.取大小() < 容量; ++i) 位.追加位(0);
+    while (位.取大小() < 整字位 && (位.取大小() & 7) != 0) 位.追加位(0);
+    for (int32_t i = 0; 位.取大小() + 8 <= 整字位; ++i) 位.追加数值位(i % 2 == 0 ? 0xEC : 0x11, 8);
+    while (位.取大小() < 容量) 位.追加位(0);
+}
+
+}  // namespace
+
+二维码符号 组装微型符号(const std::vector<微型段列表>& 候选, 纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    if (等级 == 纠错等级::H || static_cast<int32_t>(等级) < 1 || static_cast<int32_t>(等级) > 4)
+        抛出异常({"二维码模块", "生成符号", std::string("微型二维码没有") + 取等级字母(等级) + "级"});
+    const int32_t 最大 = std::min(选项.最大版本, 微型最大版本);
+    int32_t 版本号 = 0;
+    const std::vector<编码段>* 选中 = nullptr;
+    for (int32_t v = 选项.最小版本; v <= 最大 && !选中; ++v)
+        for (const 微型段列表& 列表 : 候选)
+            if (微型容得下(列表[static_cast<size_t>(v - 1)], v, 等级)) {
+                版本号 = v, 选中 = &列表[static_cast<size_t>(v - 1)];
+                break;
+            }
+    if (!选中) {
+        for (int32_t v = 最大 + 1; v <= 微型最大版本; ++v)
+            for (const 微型段列表& 列表 : 候选)
+                if (微型容得下(列表[static_cast<size_t>(v - 1)], v, 等级))
+                    抛出异常({"编码类", "初始化二维码",
+                              "M" + std::to_string(最大) + "容不下内容，至少需要M" + std::to_string(v)},
+                             异常类别::版本容量不足);
+        const 微型规格* 最大规格 = 取微型规格(微型最大版本, 等级);
+        抛出异常({"编码类", "初始化二维码",
+                  "微型二维码容不下内容：M4-" + std::string(1, 取等级字母(等级)) + "最多" +
+                      std::to_string(最大规格 ? 最大规格->数据位数 : 0) + "个数据位"},
+                 异常类别::内容过长);
+    }
+    if (选项.提升等级)
+        for (int32_t 高 = 3; 高 > static_cast<int32_t>(等级); --高)
+            if (微型容得下(*选中, 版本号, static_cast<纠错等级>(高))) {
+                等级 = static_cast<纠错等级>(高);
+                break;
+            }
+    const 微型规格& 规格 = *取微型规格(版本号, 等级);
+    位向量类 位;
+    for (const 编码段& d : *选中) {
+        位.追加数值位(取微型模式值(d.取模式()), 取微型模式位数(版本号));
+        位.追加数值位(d.取字符数(), 取微型计数位宽(d.取模式(), 版本号));
+        const auto& 数据 = d.取数据();
+        const int32_t 满 = d.取数据位数() / 8, 余 = d.取数据位数() % 8;
+        for (int32_t i = 0; i < 满; ++i) 位.追加数值位(数据[static_cast<size_t>(i)], 8);
+        if (余) 位.追加数值位(数据[static_cast<size_t>(满)] >> (8 - 余), 余);
+    }
+    结束微型数据位(规格, 位);
+    std::vector<uint8_t> 数据(位.存储().begin(), 位.存储().begin() + 位.取字节数());
+    if (位.取大小() != 规格.数据位数 || 位.取字节数() != 规格.数据码字数) 抛出异常({"编码类", "结束数据位", "位长度不等于容量"});
+    符号规格 记录{版本号, 等级, 规格.数据码字数, 规格.容错码字数, 1, -1, {}, true};
+    for (const 编码段& d : *选中) 记录.段.push_back({d.取模式(), d.取字符数()});
+    return 制作符号(std::move(记录), 构建微型矩阵(数据, 规格, 选项.掩码));
 }
 
 二维码符号 组装符号(const std::vector<分组段列表>& 候选, 纠错等级 等级, const 编码选项& 选项) {
@@ -354,6 +448,7 @@ void 检查编码选项(const 编码选项& 选项) {
 }
 
 二维码符号 按段生成符号(const std::vector<编码段>& 段, 纠错等级 等级, const 编码选项& 选项) {
+    if (选项.微型) return 组装微型符号({微型段列表{段, 段, 段, 段}}, 等级, 选项);
     return 组装符号({分组段列表{段, 段, 段}}, 等级, 选项);
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct 编码选项 {
     int32_t 掩码 = -1;
     // Once the version is chosen, raise the level to the highest that still fits it.
     bool 提升等级 = false;
+    // Micro QR (M1..M4) instead of a regular symbol: the version range then counts M1..M4
+    // (最大版本 40 means up to M4), the mask is 0..3, capacity is always exact, and there
+    // is no level H, no Hanzi and no ECI.
+    bool 微型 = false;
     // Kanji mode for characters Shift JIS holds in its double-byte ranges, Hanzi mode for
     // those GB2312 holds: a content entirely of such characters becomes one such segment,
     // and with 分段优化 the split may use them. Kanji first when both are allowed.
@@ -66,9 +71,14 @@ struct 编码选项 {
 // Everything known about one encoded symbol. A plain value: copy it, keep it, share it.
 class 二维码符号 {
 public:
-    int32_t 取版本号() const { return 版本号_; }  // 1..40
-    int32_t 取边长() const { return 边长_; }      // 17 + 4 × version modules
-    int32_t 取掩码() const { return 掩码_; }      // 0..7
+    int32_t 取版本号() const { return 版本号_; }  // 1..40, or 1..4 for Micro QR M1..M4
+    bool 是微型() const { return 微型_; }
+    // "7" for version 7, "M3" for Micro QR M3.
+    std::string 取版本名() const { return (微型_ ? "M" : "") + std::to_string(版本号_); }
+    int32_t 取边长() const { return 边长_; }      // 17 + 4 × version, or 9 + 2 × M version, modules
+    int32_t 取掩码() const { return 掩码_; }      // 0..7, or 0..3 for Micro QR
+    // The quiet zone the standard asks for: 4 modules, 2 for Micro QR.
+    int32_t 取标准静区() const { return 微型_ ? 2 : 4; }
     纠错等级 取等级() const { return 等级_; }
     数据模式 取模式() const { return 段_.front().模式; }  // the first data segment's mode
     // The data segments in order, ECI designators left out.
@@ -87,6 +97,7 @@ public:
 private:
     friend struct 符号制作;
     int32_t 版本号_ = 0, 边长_ = 0, 掩码_ = 0;
+    bool 微型_ = false;
     纠错等级 等级_ = 纠错等级::L;
     std::vector<数据段> 段_;
     int32_t ECI_ = -1;
@@ -122,8 +133,10 @@ int32_t 最多数据字节数(纠错等级 等级);
 // the largest version they allow: with the margin, the bits beyond the first segment's
 // header in bytes against the data codewords less 3; with exact capacity, all the bits in
 // bytes against the data codewords. The content fits that version when the first is at
-// most the second. Throw 使用错误 for options out of range, and 计算数据字节数 as 生成符号
-// for a content that is not valid UTF-8 where a mode needs it.
+// most the second. For Micro QR: the bits in whole bytes, rounded up, against the largest
+// version's data bits in whole bytes, rounded down (0 for a level it does not have; the
+// first is INT64_MAX when that version's modes cannot hold the content at all). Throw
+// 使用错误 for options out of range.
 int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选项);
 int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项);
 
