@@ -311,17 +311,26 @@ void 符号步(FuzzedDataProvider& d, 状态& s) {
     std::vector<编码段> 段;
     for (int32_t n = 小整数(d, 0, 4); n > 0; --n) {
         const std::string 文本 = d.ConsumeRandomLengthString(40);
-        switch (d.ConsumeIntegralInRange(0, 5)) {
+        switch (d.ConsumeIntegralInRange(0, 6)) {
         case 0: 段.push_back(制作数字段(文本)); break;
         case 1: 段.push_back(制作字母数字段(文本)); break;
         case 2: 段.push_back(制作字节段(文本)); break;
         case 3: 段.push_back(制作日本汉字段(文本)); break;
         case 4: 段.push_back(制作中国汉字段(文本)); break;
-        default: 段.push_back(制作ECI段(任意整数(d, -2, 1000001))); break;
+        case 5: 段.push_back(制作ECI段(任意整数(d, -2, 1000001))); break;
+        default: 段.push_back(制作结构链接段(任意整数(d, -1, 17), 任意整数(d, 0, 17), 任意整数(d, -1, 256))); break;
         }
     }
     const std::string 内容 = d.ConsumeRandomLengthString(64);
-    switch (d.ConsumeIntegralInRange(0, 4)) {
+    switch (d.ConsumeIntegralInRange(0, 5)) {
+    case 5: {
+        const auto 符号 = d.ConsumeBool() ? 生成结构链接符号(内容, 等级, o, 任意整数(d, -1, 17))
+                                          : 生成结构链接字节符号(内容, 等级, o, 任意整数(d, -1, 17));
+        for (const 二维码符号& 个 : 符号)
+            if (个.取链接总数() != static_cast<int32_t>(符号.size()) || 个.取版本号() != 符号[0].取版本号())
+                失败("a structured-append set that does not hang together");
+        break;
+    }
     case 0: 检查(按段生成符号(段, 等级, o), o, 等级); break;
     case 1: 检查(生成字节符号(内容, 等级, o), o, 等级); break;
     case 2: 检查(生成符号(内容, 等级, o), o, 等级); break;

@@ -100,14 +100,14 @@ int32_t 数据码字数(int32_t 版本号, 纠错等级 等级) {
 // The header of the first data segment: what the margin does not have to cover.
 int64_t 首头位数(const std::vector<编码段>& 段, int32_t 组) {
     for (const 编码段& d : 段)
-        if (d.取模式() != 数据模式::ECI) return 取段头位数(d.取模式(), 组);
+        if (!是头部段(d.取模式())) return 取段头位数(d.取模式(), 组);
     return 0;
 }
 
 // Every data segment's count fits its count field at the group's widths.
 bool 计数容得下(const std::vector<编码段>& 段, int32_t 组) {
     for (const 编码段& d : 段)
-        if (d.取模式() != 数据模式::ECI && d.取字符数() >= (int64_t{1} << 取计数位宽(d.取模式(), 组))) return false;
+        if (!是头部段(d.取模式()) && d.取字符数() >= (int64_t{1} << 取计数位宽(d.取模式(), 组))) return false;
     return true;
 }
 
@@ -120,7 +120,7 @@ bool 版本容得下(const std::vector<编码段>& 段, int32_t 版本号, 纠�
 void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
     位.追加数值位(static_cast<int32_t>(d.取模式()), 4);
     if (d.取模式() == 数据模式::中国汉字) 位.追加数值位(1, 4);  // subset GB2312
-    if (d.取模式() != 数据模式::ECI) 位.追加数值位(d.取字符数(), 取计数位宽(d.取模式(), 组));
+    if (!是头部段(d.取模式())) 位.追加数值位(d.取字符数(), 取计数位宽(d.取模式(), 组));
     const auto& 数据 = d.取数据();
     const int32_t 满 = d.取数据位数() / 8, 余 = d.取数据位数() % 8;
     for (int32_t i = 0; i < 满; ++i) 位.追加数值位(数据[static_cast<size_t>(i)], 8);
@@ -175,6 +175,18 @@ void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
 
 编码段 制作中国汉字段(std::string_view 文本) {
     return 制作汉字段("制作中国汉字段", 数据模式::中国汉字, 文本, 取中国汉字值, "GB2312");
+}
+
+编码段 制作结构链接段(int32_t 序号, int32_t 总数, int32_t 校验) {
+    if (总数 < 2 || 总数 > 16 || 序号 < 0 || 序号 >= 总数 || 校验 < 0 || 校验 > 255)
+        报告("制作结构链接段", "结构链接应为2到16个符号中的一个，校验0到255，当前：" + std::to_string(序号) + "/" +
+                                   std::to_string(总数) + "，校验" + std::to_string(校验));
+    段制作 制(数据模式::结构链接);
+    制.追加(static_cast<uint32_t>(序号), 4);
+    制.追加(static_cast<uint32_t>(总数 - 1), 4);
+    制.追加(static_cast<uint32_t>(校验), 8);
+    制.字符数 = 序号;
+    return 制.完成();
 }
 
 编码段 制作ECI段(int32_t 指示符) {
@@ -278,7 +290,7 @@ bool 可作中国汉字(std::string_view 文本) { return 全可作(文本, 取�
 int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本号) {
     const int32_t 组 = 取版本组(版本号);
     int64_t 位数 = 0;
-    for (const 编码段& d : 段) 位数 += (d.取模式() == 数据模式::ECI ? 4 : 取段头位数(d.取模式(), 组)) + d.取数据位数();
+    for (const 编码段& d : 段) 位数 += (是头部段(d.取模式()) ? 4 : 取段头位数(d.取模式(), 组)) + d.取数据位数();
     return 位数;
 }
 
@@ -401,7 +413,7 @@ void 结束微型数据位(const 微型规格& 规格, 位向量类& 位) {
     if (序号 < 1 || 序号 > 4) 抛出异常({"二维码模块", "生成符号", "容错等级无效，当前序号：" + std::to_string(序号)});
     for (const 分组段列表& 列表 : 候选)
         for (const auto& 段 : 列表)
-            if (首头位数(段, 0) == 0) 抛出异常({"二维码模块", "生成符号", "没有数据段（只有ECI指示符不成符号）"});
+            if (首头位数(段, 0) == 0) 抛出异常({"二维码模块", "生成符号", "没有数据段（只有ECI指示符或结构链接头不成符号）"});
     // The smallest version of the range, then the earliest candidate.
     int32_t 版本号 = 0;
     const std::vector<编码段>* 选中 = nullptr;
@@ -441,8 +453,15 @@ void 结束微型数据位(const 微型规格& 规格, 位向量类& 位) {
     const 容错级别类& 级别 = 取固定表集().级别.列表[static_cast<size_t>(等级) - 1];
     符号规格 规格{版本号, 等级, 数据数, 组.取容错码字总数(), 组.取总块数(), -1, {}};
     for (const 编码段& d : *选中) {
-        if (d.取模式() != 数据模式::ECI) 规格.段.push_back({d.取模式(), d.取字符数()});
-        else if (规格.ECI < 0) 规格.ECI = d.取字符数();
+        if (d.取模式() == 数据模式::结构链接) {
+            规格.链接序号 = d.取数据()[0] >> 4;
+            规格.链接总数 = (d.取数据()[0] & 15) + 1;
+            规格.链接校验 = d.取数据()[1];
+        } else if (d.取模式() != 数据模式::ECI) {
+            规格.段.push_back({d.取模式(), d.取字符数()});
+        } else if (规格.ECI < 0) {
+            规格.ECI = d.取字符数();
+        }
     }
     return 制作符号(std::move(规格), 搜索掩码(最终位, 级别, 版本号, 选项.掩码));
 }

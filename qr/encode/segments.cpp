@@ -49,7 +49,8 @@ int32_t 取计数位宽(数据模式 模式, int32_t 版本组) {
     switch (模式) {
         case 数据模式::日本汉字:
         case 数据模式::中国汉字: return 8 + 2 * 版本组;
-        case 数据模式::ECI: return 0;
+        case 数据模式::ECI:
+        case 数据模式::结构链接: return 0;
         default: return 取模式对象(模式).取计数位数表()[static_cast<size_t>(版本组)];
     }
 }
@@ -166,6 +167,7 @@ int64_t 计算段位数(数据模式 模式, int64_t 字符数) {
         case 数据模式::日本汉字:
         case 数据模式::中国汉字: return 汉字位数 * k;
         case 数据模式::ECI: return k < 128 ? 8 : k < 16384 ? 16 : 24;
+        case 数据模式::结构链接: return 16;
         case 数据模式::字节: break;
     }
     return 8 * k;

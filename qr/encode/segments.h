@@ -26,6 +26,9 @@ struct 可用汉字模式 {
     bool 日本汉字 = false, 中国汉字 = false;
 };
 
+// ECI designators and structured-append headers: segments that carry no data and no count.
+constexpr bool 是头部段(数据模式 模式) { return 模式 == 数据模式::ECI || 模式 == 数据模式::结构链接; }
+
 // Versions 1–9, 10–26 and 27–40 share their count-field widths: group 0, 1 or 2.
 int32_t 取版本组(int32_t 版本号);
 int32_t 取计数位宽(数据模式 模式, int32_t 版本组);
@@ -89,6 +92,7 @@ struct 符号规格 {
     int32_t ECI;  // the first designator, or -1
     std::vector<数据段> 段;
     bool 微型 = false;
+    int32_t 链接序号 = 0, 链接总数 = 0, 链接校验 = 0;
 };
 二维码符号 制作符号(符号规格 规格, 掩码搜索结果&& 掩码);
 

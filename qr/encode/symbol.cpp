@@ -37,6 +37,7 @@ const char* 取模式名称(数据模式 模式) {
         case 数据模式::数字: return "数字";
         case 数据模式::字母数字: return "字母数字";
         case 数据模式::ECI: return "ECI";
+        case 数据模式::结构链接: return "结构链接";
         case 数据模式::日本汉字: return "日本汉字";
         case 数据模式::中国汉字: return "中国汉字";
         case 数据模式::字节: break;
@@ -49,6 +50,7 @@ const char* 取模式英文名(数据模式 模式) {
         case 数据模式::数字: return "numeric";
         case 数据模式::字母数字: return "alphanumeric";
         case 数据模式::ECI: return "eci";
+        case 数据模式::结构链接: return "structured-append";
         case 数据模式::日本汉字: return "kanji";
         case 数据模式::中国汉字: return "hanzi";
         case 数据模式::字节: break;
@@ -76,6 +78,9 @@ struct 符号制作 {
         s.等级_ = 规格.等级;
         s.段_ = std::move(规格.段);
         s.ECI_ = 规格.ECI;
+        s.链接序号_ = 规格.链接序号;
+        s.链接总数_ = 规格.链接总数;
+        s.链接校验_ = 规格.链接校验;
         s.数据码字数_ = 规格.数据码字数;
         s.容错码字数_ = 规格.容错码字数;
         s.块数_ = 规格.块数;

@@ -25,11 +25,13 @@ char 取等级字母(纠错等级 等级);
 // The data modes; the value is the 4-bit mode indicator. 生成符号 uses the first three
 // unless asked; Kanji (Shift JIS) and Hanzi (GB2312, GB/T 18284) are opt-in, and an ECI
 // designator is a segment of its own (qr/encode/segment.h).
-enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 字节 = 4, ECI = 7, 日本汉字 = 8, 中国汉字 = 13 };
-// "数字", "字母数字", "字节", "ECI", "日本汉字", "中国汉字": the mode's name as the module's
-// record shows it.
+// The structured-append header is a segment of its own too.
+enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 结构链接 = 3, 字节 = 4, ECI = 7, 日本汉字 = 8, 中国汉字 = 13 };
+// "数字", "字母数字", "结构链接", "字节", "ECI", "日本汉字", "中国汉字": the mode's name as
+// the module's record shows it.
 const char* 取模式名称(数据模式 模式);
-// "numeric", "alphanumeric", "byte", "eci", "kanji", "hanzi": for programs that speak English.
+// "numeric", "alphanumeric", "structured-append", "byte", "eci", "kanji", "hanzi": for
+// programs that speak English.
 const char* 取模式英文名(数据模式 模式);
 
 // One segment of the data: its mode and how many characters it holds (bytes in byte mode).
@@ -85,6 +87,11 @@ public:
     const std::vector<数据段>& 取数据段() const { return 段_; }
     bool 有UTF8声明() const { return ECI_ == 26; }  // an ECI 26 header was written
     int32_t 取ECI指示符() const { return ECI_; }     // the first ECI designator, or -1
+    // One of a structured-append set: its index from 0, the set's size (2..16) and the
+    // parity of the whole content; 取链接总数() is 0 for a symbol on its own.
+    int32_t 取链接序号() const { return 链接序号_; }
+    int32_t 取链接总数() const { return 链接总数_; }
+    int32_t 取链接校验() const { return 链接校验_; }
     int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }
     int32_t 取数据码字数() const { return 数据码字数_; }
     int32_t 取容错码字数() const { return 容错码字数_; }
@@ -101,6 +108,7 @@ private:
     纠错等级 等级_ = 纠错等级::L;
     std::vector<数据段> 段_;
     int32_t ECI_ = -1;
+    int32_t 链接序号_ = 0, 链接总数_ = 0, 链接校验_ = 0;
     int32_t 数据码字数_ = 0, 容错码字数_ = 0, 块数_ = 0;
     std::vector<uint8_t> 模块_;
 };
