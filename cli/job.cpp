@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "cli/input.h"
 #include "cli/output_file.h"
@@ -46,6 +47,14 @@ std::string 过长说明(const std::string& 内容, qr::纠错等级 等级, con
               " (version 40): shorten it, or use a lower level (-l L holds the most)");
 }
 
+std::string 微型过长说明(qr::纠错等级 等级, const 选项& 选) {
+    const qr::编码选项 o = 取编码选项(选);
+    const auto 数 = [&](qr::数据模式 m) { return std::to_string(qr::计算最多字符数(m, 等级, o)); };
+    return 行(std::string("no Micro QR symbol holds the content: M4-") + qr::取等级字母(等级) + " holds at most " +
+              数(qr::数据模式::数字) + " digits, " + 数(qr::数据模式::字母数字) + " alphanumeric characters, " +
+              数(qr::数据模式::字节) + " bytes or " + 数(qr::数据模式::日本汉字) + " Kanji; leave out -M");
+}
+
 // The module's report, then one English line naming the fault and the way out. A report
 // whose message is empty says nothing a reader can use and is left out.
 std::string 模块失败说明(const qr::模块异常& 异常, const std::string& 内容, std::optional<qr::纠错等级> 等级,
@@ -56,14 +65,17 @@ std::string 模块失败说明(const qr::模块异常& 异常, const std::string
             return 文本 + 行(std::string(内容.empty() ? "the content is empty" : "the content is only spaces") +
                              ": give the text to encode as CONTENT, with -i FILE or on standard input");
         case qr::异常类别::内容过长:
+            if (等级 && 选.微型) return 文本 + 微型过长说明(*等级, 选);
             if (等级) return 文本 + 过长说明(内容, *等级, 选);
             break;
         case qr::异常类别::图片过大:
             return 文本 + 行("the picture is too large: the largest is " + 方形(最大画面边) +
                              " pixels; give a smaller -s");
         case qr::异常类别::版本容量不足:
-            return 文本 + 行("the content does not fit version " + std::to_string(选.符号版本.value_or(40)) +
-                             ": leave out --strict-version, or give a larger -v");
+            return 文本 + 行("the content does not fit version " + std::string(选.微型 ? "M" : "") +
+                             std::to_string(选.符号版本.value_or(40)) +
+                             (选.结构链接 ? ": give a larger -v, or more --symbols"
+                                          : ": leave out --strict-version, or give a larger -v"));
         case qr::异常类别::字符不可编码:
             return 文本 + 行(选.ECI字符集 ? "the character set of --eci cannot hold the content: use --eci alone (UTF-8)"
                                           : "the mode asked for cannot hold the content: leave out --kanji or --hanzi");
@@ -176,6 +188,23 @@ std::string 无效选项提示(const 选项& 选, 输出格式 格式) {
     try {
         等级 = qr::取入口级别(选.级别);
         if (按尺寸) qr::检查入口尺寸(请求宽(选), 请求高(选));
+        if (选.结构链接) {
+            const qr::编码选项 o = 取编码选项(选);
+            const int32_t 个数 = 选.符号数.value_or(0);
+            结果.链接符号 = 选.原始字节 ? qr::生成结构链接字节符号(内容, *等级, o, 个数)
+                                        : qr::生成结构链接符号(内容, *等级, o, 个数);
+            for (const qr::二维码符号& 个 : 结果.链接符号)
+                if (结果.错误 = 检查画面(个, 选, 格式); !结果.错误.empty()) return 结果;
+            if (选.校验 && !链接读回一致(结果.链接符号, 内容, 选, 格式)) {
+                结果.错误 = 行("the pictures together did not read back as the content: not written");
+                return 结果;
+            }
+            if (选.信息)
+                for (const qr::二维码符号& 个 : 结果.链接符号) 结果.信息 += 符号信息(个);
+            结果.符号 = 结果.链接符号.front();
+            结果.成功 = true;
+            return 结果;
+        }
         qr::二维码符号 符号 = 生成(内容, *等级, 选);
         结果.错误 = 检查画面(符号, 选, 格式);
         if (!结果.错误.empty()) return 结果;
@@ -206,6 +235,43 @@ void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, 
     输出端 端{文件.流(), 路径};
     写出格式(端, 符号, 选, 格式);
     文件.完成();
+}
+
+std::string 链接文件名(const std::string& 路径, size_t 序号, size_t 总数) {
+    const size_t 斜杠 = 路径.rfind('/');
+    size_t 点 = 路径.rfind('.');
+    if (点 == std::string::npos || (斜杠 != std::string::npos && 点 < 斜杠) || 点 == (斜杠 == std::string::npos ? 0 : 斜杠 + 1))
+        点 = 路径.size();
+    std::string 号 = std::to_string(序号);
+    号.insert(0, std::max<size_t>(std::to_string(总数).size(), 2) - std::min(号.size(), size_t{2}), '0');
+    return 路径.substr(0, 点) + "-" + 号 + 路径.substr(点);
+}
+
+void 写出链接符号(const std::string& 路径, const std::vector<qr::二维码符号>& 符号, const 选项& 选, 输出格式 格式) {
+    if (路径 == "-") {
+        for (size_t i = 0; i < 符号.size(); ++i) {
+            if (i > 0 && std::fputs("\n", stdout) == EOF)
+                throw 文件错误(std::string("cannot write standard output: ") + std::strerror(errno));
+            写出符号(路径, 符号[i], 选, 格式);
+        }
+        return;
+    }
+    // Every file complete beside its target before the first is renamed into place; a
+    // failure while renaming takes back the ones already there.
+    std::vector<std::unique_ptr<原子文件>> 文件;
+    for (size_t i = 0; i < 符号.size(); ++i) {
+        文件.push_back(std::make_unique<原子文件>(链接文件名(路径, i + 1, 符号.size())));
+        输出端 端{文件.back()->流(), 文件.back()->目标()};
+        写出格式(端, 符号[i], 选, 格式);
+    }
+    for (size_t i = 0; i < 文件.size(); ++i) {
+        try {
+            文件[i]->完成();
+        } catch (...) {
+            for (size_t k = 0; k < i; ++k) std::remove(文件[k]->目标().c_str());
+            throw;
+        }
+    }
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/options.h"
 #include "qr/encode/symbol.h"
@@ -13,7 +14,8 @@ namespace cli {
 
 struct 编码结果 {
     bool 成功 = false;
-    std::optional<qr::二维码符号> 符号;  // set when 成功
+    std::optional<qr::二维码符号> 符号;  // set when 成功: the first of -S's symbols
+    std::vector<qr::二维码符号> 链接符号;  // -S: all of them
     std::string 信息;  // the --info lines, when asked for
     std::string 错误;  // what to show on standard error when it failed, newline-terminated
     bool 空白 = false;  // it failed because the content is empty or only spaces
@@ -32,6 +34,12 @@ std::string 无效选项提示(const 选项& 选, 输出格式 格式);
 // replaced only when complete: on any failure it keeps what it held. Throws 文件错误.
 // Safe to call from any number of threads at once.
 void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
+
+// -S's symbols: to standard output one after another with a blank line between, or to
+// NAME-01.EXT ... NAME-NN.EXT for -o NAME.EXT, all or none of them. Throws 文件错误.
+void 写出链接符号(const std::string& 路径, const std::vector<qr::二维码符号>& 符号, const 选项& 选, 输出格式 格式);
+// "out-03.png" for "out.png", the 3rd of 12 symbols ("out-03" without an extension).
+std::string 链接文件名(const std::string& 路径, size_t 序号, size_t 总数);
 
 extern const char* const 程序名;
 

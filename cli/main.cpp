@@ -66,7 +66,8 @@ int 运行单个(const 选项& 选, 输出格式 格式) {
         return 1;
     }
     std::cerr << 结果.信息;
-    写出符号(选.输出, *结果.符号, 选, 格式);
+    if (选.结构链接) 写出链接符号(选.输出, 结果.链接符号, 选, 格式);
+    else 写出符号(选.输出, *结果.符号, 选, 格式);
     return 0;
 }
 
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     }
     if (!选.批量文件 && !选.内容 && !选.输入文件 && isatty(STDIN_FILENO))
         return 用法失败("no content: give CONTENT, -i FILE, or pipe it to standard input");
+    if (选.结构链接 && 选.输出 == "-" && 是二进制格式(格式))
+        return 用法失败(std::string("-S writes several pictures: give -o NAME.") + 格式扩展名(格式) +
+                        " for NAME-01." + 格式扩展名(格式) + " ..., or a text format such as -t ansiutf8");
     if (!选.批量文件 && 选.输出 == "-" && 是二进制格式(格式) && isatty(STDOUT_FILENO))
         return 用法失败(std::string("will not write ") + 格式名称(格式) +
                         " to a terminal: use -o FILE, redirect the output, or -t ansi");

@@ -138,7 +138,7 @@ int 十六进制值(char c) {
 
 enum 长选项 : int {
     选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
-    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字
+    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字, 选项符号数
 };
 // Numbered apart from the list above, which the symbol options extend.
 constexpr int 选项覆盖 = 1100;
@@ -165,6 +165,9 @@ constexpr option 长选项表[] = {
     {"8bit", no_argument, nullptr, '8'},
     {"kanji", no_argument, nullptr, 选项日本汉字},
     {"hanzi", no_argument, nullptr, 选项中国汉字},
+    {"micro", no_argument, nullptr, 'M'},
+    {"structured", no_argument, nullptr, 'S'},
+    {"symbols", required_argument, nullptr, 选项符号数},
     {"verify", no_argument, nullptr, 选项校验},
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
@@ -175,7 +178,7 @@ constexpr option 长选项表[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-constexpr const char* 短选项 = ":i:l:s:o:t:m:j:v:8h";
+constexpr const char* 短选项 = ":i:l:s:o:t:m:j:v:8MSh";
 
 bool 短选项要值(char c) {
     const char* 处 = std::strchr(短选项 + 1, c);
@@ -269,6 +272,16 @@ void 检查符号搭配(const 选项& 选) {
     if (选.ECI字符集 && qr::查找ECI指示符(*选.ECI字符集) != 26 && (选.日本汉字 || 选.中国汉字))
         throw 用法错误("--eci " + *选.ECI字符集 + " encodes the converted bytes: no --kanji or --hanzi with it");
     if (选.校验 && 选.中国汉字) throw 用法错误("--verify cannot check --hanzi: zbar does not read Hanzi mode");
+    if (选.微型 && (选.中国汉字 || 选.声明UTF8 || 选.结构链接))
+        throw 用法错误("Micro QR has no Hanzi mode, no ECI and no structured append: leave out -M or those options");
+    if (选.微型 && 选.校验) throw 用法错误("--verify cannot check Micro QR: zbar does not read it");
+    if (选.微型 && 选.级别 && qr::解析纠错等级(*选.级别) == qr::纠错等级::H)
+        throw 用法错误("Micro QR has no level H: use -l L, M or Q");
+    if (选.微型 && 选.掩码 && *选.掩码 > 3) throw 用法错误("Micro QR has masks 0 to 3");
+    if (选.符号数 && !选.结构链接) throw 用法错误("--symbols needs -S");
+    if (选.结构链接 && 选.批量文件) throw 用法错误("-S writes several pictures for one content: not with --batch");
+    if (选.结构链接 && 选.ECI字符集 && qr::查找ECI指示符(*选.ECI字符集) != 26)
+        throw 用法错误("-S splits UTF-8 text or bytes: --eci with a character set is not available with it");
 }
 
 void 检查搭配(const 选项& 选) {
@@ -314,8 +327,10 @@ qr::编码选项 取编码选项(const 选项& 选) {
     o.声明UTF8 = 选.声明UTF8;
     // A version asked for, like --optimize, means the smallest symbol the standard allows.
     o.精确容量 = 选.精确容量 || 选.优化分段 || 选.符号版本.has_value();
+    o.微型 = 选.微型;
     o.最小版本 = 选.符号版本.value_or(1);
-    o.最大版本 = 选.严格版本 ? o.最小版本 : 40;
+    // -S -v N makes symbols of version N, as other tools do.
+    o.最大版本 = 选.严格版本 || (选.结构链接 && 选.符号版本) ? o.最小版本 : 选.微型 ? 4 : 40;
     o.掩码 = 选.掩码.value_or(-1);
     o.提升等级 = 选.提升等级;
     o.日本汉字 = 选.日本汉字;
@@ -361,7 +376,18 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
                 if (optarg) 选.ECI字符集 = 读ECI字符集(optarg);
                 break;
             case 选项精确: 选.精确容量 = true; break;
-            case 'v': 选.符号版本 = 读范围整数("version", optarg, 1, 40); break;
+            case 'v':
+                // M1..M4 name a Micro QR version; a number a regular one.
+                if ((optarg[0] == 'M' || optarg[0] == 'm') && optarg[1]) {
+                    选.符号版本 = 读范围整数("Micro QR version", optarg + 1, 1, 4);
+                    选.微型 = true;
+                } else {
+                    选.符号版本 = 读范围整数("version", optarg, 1, 40);
+                }
+                break;
+            case 'M': 选.微型 = true; break;
+            case 'S': 选.结构链接 = true; break;
+            case 选项符号数: 选.符号数 = 读范围整数("symbols", optarg, 2, 16); break;
             case 选项严格版本: 选.严格版本 = true; break;
             case 选项掩码: 选.掩码 = 读范围整数("mask", optarg, 0, 7); break;
             case 选项提升: 选.提升等级 = true; break;
@@ -385,6 +411,8 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
         throw 用法错误(std::string("unexpected argument '") + argv[optind] +
                        "': quote a content that holds spaces");
     检查搭配(选);
+    // Micro QR's quiet zone is 2 modules, half a regular symbol's.
+    if (选.微型 && !选.边距已给) 选.边距 = 2;
     return 选;
 }
 
@@ -418,8 +446,17 @@ const char* const 帮助文本 =
     "                         Hanzi with --kanji, --hanzi) and --exact (default off)\n"
     "      --exact            the smallest version whose data codewords hold the bits\n"
     "                         exactly; without it 3 codewords are kept free\n"
-    "  -v, --symversion N     the smallest version allowed, 1..40 (implies --exact);\n"
-    "                         a larger one is taken when the content needs it\n"
+    "  -v, --symversion N     the smallest version allowed, 1..40 or M1..M4 (implies\n"
+    "                         --exact); a larger one is taken when the content needs\n"
+    "                         it; with -S every symbol is of version N\n"
+    "  -M, --micro            Micro QR (M1..M4, 11x11 to 17x17 modules, a 2-module\n"
+    "                         quiet zone): the smallest that holds the content; levels\n"
+    "                         L, M, Q; no Hanzi, ECI or -S; zbar does not read it\n"
+    "  -S, --structured       split the content over 2 to 16 symbols that a reader\n"
+    "                         joins back: of version -v N, else the fewest symbols;\n"
+    "                         -o NAME.EXT writes NAME-01.EXT ... (all or none); text\n"
+    "                         formats print them one after another\n"
+    "      --symbols N        with -S: exactly N symbols (2..16) of about equal length\n"
     "      --strict-version   exactly the version of -v, or an error\n"
     "      --mask N           the mask pattern 0..7 (default: the lowest penalty)\n"
     "      --boost            raise the level to the highest the version still holds\n"

@@ -59,6 +59,9 @@ struct 选项 {
     bool 原始字节 = false;                  // -8, --8bit: the content's bytes as they are
     bool 日本汉字 = false;                  // --kanji
     bool 中国汉字 = false;                  // --hanzi
+    bool 微型 = false;                      // -M, --micro, or -v M1..M4: Micro QR
+    bool 结构链接 = false;                  // -S, --structured: several symbols a reader joins
+    std::optional<int32_t> 符号数;          // --symbols N: how many, 2..16
     bool 校验 = false;                      // --verify: read each picture back before writing
 };
 

@@ -174,7 +174,11 @@ void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选�
 
 std::string 符号信息(const qr::二维码符号& 符号) {
     auto 行 = [](const char* 键, const std::string& 值) { return std::string(键) + ": " + 值 + "\n"; };
-    return 行("version", std::to_string(符号.取版本号())) + 行("mask", std::to_string(符号.取掩码())) +
+    const std::string 链接 = 符号.取链接总数() == 0 ? std::string()
+                             : 行("structured append", std::to_string(符号.取链接序号() + 1) + " of " +
+                                                          std::to_string(符号.取链接总数()) + ", parity " +
+                                                          std::to_string(符号.取链接校验()));
+    return 链接 + 行("version", 符号.取版本名()) + 行("mask", std::to_string(符号.取掩码())) +
            行("mode", qr::取模式英文名(符号.取模式())) + 行("level", std::string(1, qr::取等级字母(符号.取等级()))) +
            行("modules", std::to_string(符号.取边长())) + 行("data codewords", std::to_string(符号.取数据码字数())) +
            行("ec codewords", std::to_string(符号.取容错码字数())) + 行("blocks", std::to_string(符号.取块数())) +

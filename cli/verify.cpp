@@ -148,4 +148,29 @@ bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, co
 #endif
 }
 
+bool 链接读回一致(const std::vector<qr::二维码符号>& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式) {
+#ifdef XLX_HAVE_ZBAR
+    std::vector<灰度画面> 各画;
+    int64_t 宽 = 0, 高 = 0;
+    for (const qr::二维码符号& 个 : 符号) {
+        各画.push_back(画出(个, 选, 格式));
+        宽 += 各画.back().布局.宽, 高 = std::max<int64_t>(高, 各画.back().布局.高);
+    }
+    if (宽 * 高 > 4 * 最多像素) return false;  // too large to read back: refused, not guessed
+    灰度画面 合{{static_cast<int32_t>(宽), static_cast<int32_t>(高), 0, 1, 0, 0}, 0, 255,
+               std::vector<uint8_t>(static_cast<size_t>(宽 * 高), 255)};
+    int64_t 左 = 0;
+    for (const 灰度画面& 画 : 各画) {
+        for (int64_t y = 0; y < 画.布局.高; ++y)
+            std::copy_n(画.像素.begin() + y * 画.布局.宽, 画.布局.宽, 合.像素.begin() + y * 宽 + 左);
+        左 += 画.布局.宽;
+    }
+    const auto 读出 = 解码(合, true);
+    return 读出.size() == 1 && 读出.front() == 内容;
+#else
+    (void)符号, (void)内容, (void)选, (void)格式;
+    return false;
+#endif
+}
+
 }  // namespace cli

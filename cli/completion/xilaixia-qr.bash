@@ -24,13 +24,15 @@ _xilaixia_qr() {
         -o|--output)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        -s|--size|-m|--margin|--scale|--dpi|-j|--jobs)
+        -s|--size|-m|--margin|--scale|--dpi|-j|--jobs|-v|--symversion|--mask|--symbols)
             return ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "-i --input -l --level -s --size -o --output -t --format
             -m --margin --scale --dark --light --dpi -j --jobs --optimize --eci --verify
+            --exact -v --symversion --strict-version --mask --boost -8 --8bit --kanji --hanzi
+            -M --micro -S --structured --symbols
             --info --encoding --batch --force -h --help --version" -- "$cur"))
     fi
 }

@@ -294,6 +294,37 @@ int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本�
     return 位数;
 }
 
+int32_t 计算最多字符数(数据模式 模式, 纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    if (是头部段(模式)) 报告("计算最多字符数", std::string("不是数据模式：") + 取模式名称(模式));
+    int32_t 头位 = 0, 宽 = 0;
+    int64_t 容量位 = 0;
+    if (选项.微型) {
+        const int32_t v = std::min(选项.最大版本, 微型最大版本);
+        const 微型规格* 规格 = 取微型规格(v, 等级);
+        头位 = 查段头(取微型段头(v), 模式);
+        if (!规格 || 头位 < 0) return 0;
+        宽 = 头位 - 取微型模式位数(v);
+        容量位 = 规格->数据位数;
+    } else {
+        const int32_t 组 = 取版本组(选项.最大版本);
+        头位 = 取段头位数(模式, 组);
+        宽 = 取计数位宽(模式, 组);
+        const int32_t 数据数 = 数据码字数(选项.最大版本, 等级);
+        // With the margin the header is free and 3 codewords are kept: whole bytes of data.
+        容量位 = 选项.精确容量 ? 8 * int64_t{数据数} : 头位 + 8 * int64_t{数据数 - 版本余量};
+    }
+    int32_t n = 0;
+    const auto 容得 = [&](int64_t k) {
+        const int64_t 数据位 = 计算段位数(模式, k);
+        return k < (int64_t{1} << 宽) && (选项.精确容量 || 选项.微型 ? 头位 + 数据位 <= 容量位
+                                                                  : 头位 + 8 * ((数据位 + 7) / 8) <= 容量位);
+    };
+    for (int32_t 步 = 1 << 14; 步 > 0; 步 >>= 1)
+        if (容得(n + 步)) n += 步;
+    return n;
+}
+
 bool 容得下(int64_t 位数, int64_t 首头位数, int32_t 数据码字数, bool 精确) {
     if (精确) return 位数 <= 8 * int64_t{数据码字数};
     return (位数 - 首头位数 + 7) / 8 + 版本余量 <= 数据码字数;

@@ -73,6 +73,12 @@ std::string 转换字符集(std::string_view 文本, std::string_view 字符集)
 bool 可作日本汉字(std::string_view 文本);
 bool 可作中国汉字(std::string_view 文本);
 
+// The most characters of the mode (digits, characters, bytes) one segment holds in the
+// largest version the options allow at the level, by the same capacity rule as the symbol
+// calls: 0 where that version has no such mode or level. Throws 使用错误 for options out of
+// range or a mode that is no data mode.
+int32_t 计算最多字符数(数据模式 模式, 纠错等级 等级, const 编码选项& 选项 = {});
+
 // Bits the segments take in a symbol of the version (1..40), mode indicators and count
 // fields included.
 int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本号);
