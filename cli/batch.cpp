@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -72,20 +71,20 @@ public:
         std::snprintf(速, sizeof 速, ", %.0f/s", 速率);
         文本 += 速;
         if (总数_ && 速率 > 0 && 已完成 < *总数_) 文本 += ", " + 时长((*总数_ - 已完成) / 速率) + " left";
-        std::cerr << 文本 << "\033[K" << std::flush;
+        写标准错误(文本 + "\033[K");
         有字 = true;
     }
     // Draws the bar once more as it ends and leaves it on its own line.
     void 结束(size_t 已完成) {
         if (!显示) return;
         更新(已完成, true);
-        std::cerr << "\n" << std::flush;
+        写标准错误("\n");
         有字 = false;
     }
     // Clears the bar's line so that a message starts at the left margin.
     void 清除() {
         if (!有字) return;
-        std::cerr << "\r\033[K" << std::flush;
+        写标准错误("\r\033[K");
         有字 = false;
     }
 
@@ -161,7 +160,7 @@ struct 行结果 {
 
 // One line: encode it and write its file. A file that cannot be written fails its line;
 // the other lines still go on.
-行结果 处理一行(const 行任务& 任务, const 选项& 选, 输出格式 格式) {
+行结果 处理一行(const 行任务& 任务, const 选项& 选, 输出格式 格式, 文件组& 组) {
     行结果 结果;
     if (任务.行.超长) {
         结果.错误 = std::string(程序名) + ": " + 超长说明(选) + "\n";
@@ -176,8 +175,8 @@ struct 行结果 {
     结果.错误 = std::move(编码.错误);
     if (!编码.成功) return 结果;
     try {
-        写出符号(批量文件名(选.输出, 任务.行号, 格式), *编码.符号, 选, 格式);
-        结果.成功 = true;
+        组.加入(写出到临时文件(批量文件名(选.输出, 任务.行号, 格式), *编码.符号, 选, 格式), 任务.行号);
+        结果.成功 = true;  // unless its group fails to commit
     } catch (const 文件错误& 错) {
         结果.错误 = std::string(程序名) + ": " + 错.what() + "\n";
     }
@@ -204,6 +203,7 @@ public:
         const auto 开始 = 时钟::now();
         const size_t 线程数 = 工人数(选_.任务数);
         队列上限_ = 16 * 线程数;
+        组大小_ = std::clamp<size_t>(128 / 线程数, 1, 32);
         std::vector<std::thread> 工人;
         工人.reserve(线程数);
         for (size_t i = 0; i < 线程数; ++i) 工人.emplace_back([this] { 工作(); });
@@ -223,12 +223,13 @@ public:
 
         if (读错) 条_.清除();
         else 条_.结束(已报_);
-        if (读错) std::cerr << 程序名 << ": " << *读错 << "\n";
+        if (读错) 写标准错误(std::string(程序名) + ": " + *读错 + "\n");
         const double 秒 = std::chrono::duration<double>(时钟::now() - 开始).count();
         // A list that could not be read at all has no lines to sum up: its error says it all.
         if (!读错 || 已读_ > 0)
-            std::cerr << 程序名 << ": " << 已读_ << " line" << (已读_ == 1 ? "" : "s") << ": " << 写出数_ << " written, "
-                  << 失败数_ << " failed, " << 跳过数_ << " blank skipped, " << 秒数(秒) << "\n";
+            写标准错误(std::string(程序名) + ": " + std::to_string(已读_) + " line" + (已读_ == 1 ? "" : "s") + ": " +
+                       std::to_string(写出数_) + " written, " + std::to_string(失败数_) + " failed, " +
+                       std::to_string(跳过数_) + " blank skipped, " + 秒数(秒) + "\n");
         return 失败数_ > 0 || 读错 ? 1 : 0;
     }
 
@@ -251,25 +252,43 @@ private:
     }
 
     void 工作() {
+        // Files are committed a group at a time (one syncfs, not one fsync a file), and
+        // their lines reported once their group is on disk under its names.
+        文件组 组(组大小_);
+        std::vector<std::pair<size_t, 行结果>> 待交;
+        const auto 提交 = [&] {
+            for (auto& [行号, 错误] : 组.提交())
+                for (auto& [号, 果] : 待交)
+                    if (号 == 行号) 果.成功 = false, 果.错误 = std::string(程序名) + ": " + 错误 + "\n";
+            for (auto& [号, 果] : 待交) 交回(号, std::move(果));
+            待交.clear();
+        };
         for (;;) {
             std::unique_lock 守(队列锁_);
             有活_.wait(守, [this] { return !队列_.empty() || 读完_; });
-            if (队列_.empty()) return;
+            if (队列_.empty()) {
+                守.unlock();
+                提交();
+                return;
+            }
             行任务 任务 = std::move(队列_.front());
             队列_.pop_front();
             // The reader sleeps only on a full queue; waking it at half full lets it refill
             // in one go instead of being woken for every line taken.
             const bool 唤醒读者 = 队列_.size() == 队列上限_ / 2;
+            const bool 空了 = 队列_.empty();
             守.unlock();
             if (唤醒读者) 有空_.notify_one();
             行结果 结果;
             try {
-                结果 = 处理一行(任务, 选_, 格式_);
+                结果 = 处理一行(任务, 选_, 格式_, 组);
             } catch (const std::exception& 错) {
                 // Anything unforeseen fails this line, not the whole process.
                 结果.错误 = std::string(程序名) + ": " + 错.what() + "\n";
             }
-            交回(任务.行号, std::move(结果));
+            待交.emplace_back(任务.行号, std::move(结果));
+            // A full group, or no more work in sight: commit rather than keep lines waiting.
+            if (组.满() || 空了) 提交();
         }
     }
 
@@ -280,12 +299,12 @@ private:
         for (auto 项 = 待报_.begin(); 项 != 待报_.end() && 项->first == 已报_ + 1; 项 = 待报_.erase(项)) {
             const 行结果& 果 = 项->second;
             if (!果.信息.empty() || (!果.成功 && !果.跳过)) 条_.清除();
-            if (!果.信息.empty()) std::cerr << "line: " << 项->first << "\n" << 果.信息;
+            if (!果.信息.empty()) 写标准错误("line: " + std::to_string(项->first) + "\n" + 果.信息);
             if (果.跳过) {
                 ++跳过数_;
             } else if (!果.成功) {
                 ++失败数_;
-                std::cerr << 程序名 << ": line " << 项->first << ":\n" << 果.错误;
+                写标准错误(std::string(程序名) + ": line " + std::to_string(项->first) + ":\n" + 果.错误);
             } else {
                 ++写出数_;
             }
@@ -301,6 +320,7 @@ private:
     std::condition_variable 有活_, 有空_;
     std::deque<行任务> 队列_;
     size_t 队列上限_ = 1;
+    size_t 组大小_ = 1;
     bool 读完_ = false;
 
     std::mutex 报告锁_;

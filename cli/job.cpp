@@ -17,6 +17,11 @@ namespace cli {
 
 const char* const 程序名 = "xilaixia-qr";
 
+void 写标准错误(std::string_view 文本) {
+    std::fwrite(文本.data(), 1, 文本.size(), stderr);
+    std::fflush(stderr);
+}
+
 namespace {
 
 std::string 行(const std::string& 文本) { return std::string(程序名) + ": " + 文本 + "\n"; }
@@ -235,6 +240,15 @@ void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, 
     输出端 端{文件.流(), 路径};
     写出格式(端, 符号, 选, 格式);
     文件.完成();
+}
+
+std::unique_ptr<原子文件> 写出到临时文件(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选,
+                                        输出格式 格式) {
+    auto 文件 = std::make_unique<原子文件>(路径);
+    输出端 端{文件->流(), 路径};
+    写出格式(端, 符号, 选, 格式);
+    文件->写完();
+    return 文件;
 }
 
 std::string 链接文件名(const std::string& 路径, size_t 序号, size_t 总数) {

@@ -2,12 +2,14 @@
 // against the symbol; and writing the symbol in a format where it belongs.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "qr/encode/symbol.h"
 
 namespace cli {
@@ -35,6 +37,11 @@ std::string 无效选项提示(const 选项& 选, 输出格式 格式);
 // Safe to call from any number of threads at once.
 void 写出符号(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 
+// The symbol written in the format to a temporary file beside 路径, closed but not yet
+// synced or renamed: for a batch's 文件组. Throws 文件错误.
+std::unique_ptr<原子文件> 写出到临时文件(const std::string& 路径, const qr::二维码符号& 符号, const 选项& 选,
+                                        输出格式 格式);
+
 // -S's symbols: to standard output one after another with a blank line between, or to
 // NAME-01.EXT ... NAME-NN.EXT for -o NAME.EXT, all or none of them. Throws 文件错误.
 void 写出链接符号(const std::string& 路径, const std::vector<qr::二维码符号>& 符号, const 选项& 选, 输出格式 格式);
@@ -42,5 +49,9 @@ void 写出链接符号(const std::string& 路径, const std::vector<qr::二维�
 std::string 链接文件名(const std::string& 路径, size_t 序号, size_t 总数);
 
 extern const char* const 程序名;
+
+// Writes the text to standard error as it is (stdio: iostreams would cost every run their
+// locale's start-up).
+void 写标准错误(std::string_view 文本);
 
 }  // namespace cli

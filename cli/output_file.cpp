@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -28,17 +29,24 @@ namespace {
 // only touch lock-free atomics and plain memory, so the registry is a fixed array of path
 // buffers whose state words say who owns them.
 enum 槽状态 : int { 空闲 = 0, 填写中 = 1, 有效 = 2, 清理中 = 3 };
-constexpr int 槽数 = 64;  // a batch runs at most this many workers, each writing one file
+// A batch runs at most 64 workers, each holding at most 256 / (2 × workers) files of its
+// group: never more than half the slots.
+constexpr int 槽数 = 256;
 struct 登记槽 {
     std::atomic<int> 状态{空闲};
-    char 路径[PATH_MAX];
+    char 路径[PATH_MAX]{};
 };
-登记槽 登记表[槽数];
+// Zero from the start, in .bss: a table written at start-up would cost 64 page faults a run.
+constinit 登记槽 登记表[槽数]{};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void 清理后退出(int 信号) {
     const int 原errno = errno;
     for (auto& 槽 : 登记表) {
+        // A slot being filled belongs to a thread that blocks these signals while it
+        // creates and registers its file: it runs on and registers it in a moment.
+        const timespec 一毫秒{0, 1'000'000};
+        for (int 次 = 0; 次 < 1000 && 槽.状态.load() == 填写中; ++次) nanosleep(&一毫秒, nullptr);
         int 期望 = 有效;
         if (槽.状态.compare_exchange_strong(期望, 清理中)) unlink(槽.路径);
     }
@@ -218,22 +226,23 @@ std::string 临时模板(const std::string& 目标) {
         throw 文件错误("cannot write '" + 目标_ + "': " + 错误文本(EACCES) + " (the file is read-only)");
     实际目标_ = 实际;
     std::string 模板 = 临时模板(实际);
-    槽_ = 预留(模板);
-    // The signals wait while the file is created and registered, so that no moment
-    // leaves it on disk unknown to the handler.
+    // The signals wait while a slot is claimed and the file created and registered, so
+    // that no moment leaves it on disk unknown to the handler, which waits for a slot
+    // being filled (a slot is claimed here only, on a thread that blocks them).
     sigset_t 集, 原集;
     sigemptyset(&集);
     for (int 信号 : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&集, 信号);
     pthread_sigmask(SIG_BLOCK, &集, &原集);
+    槽_ = 预留(模板);
     const int fd = mkstemp(模板.data());
     const int 创建错误 = errno;
     if (fd >= 0) {
         临时_ = 模板;
         登记(槽_, 临时_);
     }
+    if (fd < 0) 注销(槽_);
     pthread_sigmask(SIG_SETMASK, &原集, nullptr);
     if (fd < 0) {
-        注销(槽_);
         throw 文件错误("cannot create '" + 目标_ + "': " + 错误文本(创建错误));
     }
     // An existing target keeps its permissions; a new one gets the usual ones.
@@ -270,6 +279,43 @@ void 原子文件::完成() {
     已完成_ = true;
     // After the rename: a signal in between finds no temporary file to remove.
     注销(槽_);
+}
+
+void 原子文件::写完() {
+    int 错误号 = 0;
+    if (std::fflush(流_) != 0 || std::ferror(流_)) 错误号 = errno ? errno : EIO;
+    const int 关闭 = std::fclose(流_);
+    流_ = nullptr;
+    if (!错误号 && 关闭 != 0) 错误号 = errno;
+    if (错误号) throw 文件错误("cannot write '" + 目标_ + "': " + 错误文本(错误号));
+}
+
+int 原子文件::替换() {
+    if (!直写_ && std::rename(临时_.c_str(), 实际目标_.c_str()) != 0) return errno;
+    已完成_ = true;
+    注销(槽_);
+    return 0;
+}
+
+void 文件组::加入(std::unique_ptr<原子文件> 文件, size_t 标记) { 文件_.emplace_back(std::move(文件), 标记); }
+
+std::vector<std::pair<size_t, std::string>> 文件组::提交() {
+    std::vector<std::pair<size_t, std::string>> 失败;
+    if (文件_.empty()) return 失败;
+    const std::string 目录 = 目录名(文件_.front().first->实际目标());
+    const int 目录fd = open(目录.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // One syncfs puts every file of the group on disk before any takes its name.
+    const int 同步错误 = 目录fd < 0 ? errno : syncfs(目录fd) != 0 ? errno : 0;
+    for (auto& [文件, 标记] : 文件_) {
+        const int 错误号 = 同步错误 ? 同步错误 : 文件->替换();
+        if (错误号) 失败.emplace_back(标记, "cannot write '" + 文件->目标() + "': " + 错误文本(错误号));
+    }
+    if (目录fd >= 0) {
+        fsync(目录fd);  // the names themselves
+        close(目录fd);
+    }
+    文件_.clear();  // the files that failed remove their temporaries
+    return 失败;
 }
 
 }  // namespace cli

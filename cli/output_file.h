@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cli {
 
@@ -26,6 +29,12 @@ public:
     // Flushes, syncs and closes the temporary file and renames it over the target.
     // Throws 文件错误; the target is untouched then.
     void 完成();
+    // The same in two steps, for 文件组: flushed and closed, not yet synced (throws
+    // 文件错误); then, once the group is on disk, renamed over the target (returns the
+    // error number of a failed rename, 0 on success).
+    void 写完();
+    int 替换();
+    const std::string& 实际目标() const { return 实际目标_; }
 
 private:
     std::string 目标_;
@@ -35,6 +44,24 @@ private:
     FILE* 流_ = nullptr;
     int 槽_ = -1;
     bool 已完成_ = false;
+};
+
+// A batch's files committed a group at a time: each written to its temporary file, then
+// the whole group made durable with one syncfs, renamed into place, and the folder synced
+// once. A file under its final name is always whole and on disk; a crash loses at most the
+// group in flight, as temporary files.
+class 文件组 {
+public:
+    explicit 文件组(size_t 上限) : 上限_(上限) {}
+    // Takes a file that 写完 has closed, with a tag to report it by.
+    void 加入(std::unique_ptr<原子文件> 文件, size_t 标记);
+    bool 满() const { return 文件_.size() >= 上限_; }
+    // Syncs and renames the group; the tags of the files that failed with their messages.
+    std::vector<std::pair<size_t, std::string>> 提交();
+
+private:
+    size_t 上限_;
+    std::vector<std::pair<std::unique_ptr<原子文件>, size_t>> 文件_;
 };
 
 }  // namespace cli
