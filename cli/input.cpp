@@ -198,7 +198,53 @@ std::string 超长说明(const 选项& 选) {
            字母 + " holds at most " + std::to_string(容量) + " data bytes)";
 }
 
-行读取器::行读取器(const std::string& 路径, size_t 上限) : 描述符_(-1), 自有_(路径 != "-"), 上限_(上限) {
+bool 按字节分行(const 文本编码& 编码) {
+    if (编码.是UTF8()) return true;
+    const iconv_t 句柄 = iconv_open(编码.名称.c_str(), "UTF-8");
+    if (句柄 == reinterpret_cast<iconv_t>(-1)) return true;  // reported when the input is converted
+    char 输入[] = "\nA", 输出[32];
+    char* 读处 = 输入;
+    char* 写处 = 输出;
+    size_t 剩余 = 2, 空余 = sizeof 输出;
+    const bool 可换 = iconv(句柄, &读处, &剩余, &写处, &空余) != static_cast<size_t>(-1);
+    iconv_close(句柄);
+    return 可换 && std::string_view(输出, static_cast<size_t>(写处 - 输出)) == "\nA";
+}
+
+// The input's bytes turned into UTF-8 block by block; a character cut at a block's end
+// waits for the next block.
+struct 行读取器::流转换 {
+    explicit 流转换(const 文本编码& 编码) : 转(编码.名称), 编码名(大写(编码.名称)) {}
+    转换器 转;
+    std::string 编码名;
+    std::string 原始;      // bytes read but not yet converted
+    size_t 已转字节 = 0;   // input bytes converted so far, for the offset of a bad one
+
+    // Converts what 原始 holds onto 目标; at the end, a leftover is a cut character.
+    void 转换(std::string& 目标, bool 到尾) {
+        char* 读处 = 原始.data();
+        size_t 剩余 = 原始.size();
+        char 块[4096];
+        while (剩余 > 0) {
+            char* 写处 = 块;
+            size_t 空余 = sizeof 块;
+            const size_t 回答 = iconv(转.句柄, &读处, &剩余, &写处, &空余);
+            目标.append(块, static_cast<size_t>(写处 - 块));
+            if (回答 != static_cast<size_t>(-1) || errno == E2BIG) continue;
+            if (errno == EINVAL && !到尾) break;
+            const size_t 偏移 = 已转字节 + static_cast<size_t>(读处 - 原始.data());
+            throw 文件错误("input is not valid " + 编码名 + " at byte offset " + std::to_string(偏移) + " (byte " +
+                           字节十六进制(static_cast<unsigned char>(*读处)) + ")");
+        }
+        const size_t 用掉 = static_cast<size_t>(读处 - 原始.data());
+        已转字节 += 用掉;
+        原始.erase(0, 用掉);
+    }
+};
+
+行读取器::行读取器(const std::string& 路径, size_t 上限, const 文本编码& 编码)
+    : 描述符_(-1), 自有_(路径 != "-"), 上限_(上限) {
+    if (!按字节分行(编码)) 转换_ = std::make_unique<流转换>(编码);
     描述符_ = 打开(路径, 名称_);
 }
 
@@ -212,8 +258,16 @@ bool 行读取器::填充() {
         缓冲_.erase(0, 读处_);
         读处_ = 0;
     }
-    if (!读一块(描述符_, 名称_, 缓冲_, 块大小)) 到尾_ = true;
-    return !到尾_;
+    if (!转换_) {
+        if (!读一块(描述符_, 名称_, 缓冲_, 块大小)) 到尾_ = true;
+        return !到尾_;
+    }
+    const size_t 原有 = 缓冲_.size();
+    while (缓冲_.size() == 原有 && !到尾_) {
+        if (!读一块(描述符_, 名称_, 转换_->原始, 块大小)) 到尾_ = true;
+        转换_->转换(缓冲_, 到尾_);
+    }
+    return 缓冲_.size() > 原有 || !到尾_;
 }
 
 bool 行读取器::下一行(读取结果& 行) {

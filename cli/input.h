@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,12 +58,19 @@ std::string 转为UTF8(std::string_view 原文, const 文本编码& 编码);
 // bytes)", for an input cut off at its bound. Without a newline.
 std::string 超长说明(const 选项& 选);
 
+// True when the encoding writes a line break as the one byte 0x0A and never uses that
+// byte inside another character (UTF-8, GBK, Big5, Latin-1 ...; not UTF-16 or UTF-32).
+bool 按字节分行(const 文本编码& 编码);
+
 // Reads a list one line at a time, each bounded like a content, so that neither a long
-// line nor a long list fills the memory.
+// line nor a long list fills the memory. An encoding that does not break lines on the
+// byte 0x0A is converted to UTF-8 as it is read, before the lines are split.
 class 行读取器 {
 public:
     // Opens the file, "-" for standard input. Throws 文件错误.
-    行读取器(const std::string& 路径, size_t 上限);
+    行读取器(const std::string& 路径, size_t 上限, const 文本编码& 编码 = 文本编码::utf8);
+    // True when the lines come back already converted to UTF-8.
+    bool 已转UTF8() const { return 转换_ != nullptr; }
     ~行读取器();
     行读取器(const 行读取器&) = delete;
     行读取器& operator=(const 行读取器&) = delete;
@@ -76,6 +84,8 @@ public:
 
 private:
     bool 填充();  // false at the end of the input
+    struct 流转换;
+    std::unique_ptr<流转换> 转换_;
     int 描述符_;
     bool 自有_;
     std::string 名称_;

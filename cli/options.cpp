@@ -34,7 +34,7 @@ struct 格式信息 {
 };
 
 // The terminal drawings get their own extensions so that .txt keeps meaning the 0/1 matrix.
-constexpr std::array<格式信息, 7> 格式表{{
+constexpr std::array<格式信息, 8> 格式表{{
     {输出格式::bmp, "bmp", "bmp", true, true},
     {输出格式::png, "png", "png", true, true},
     {输出格式::svg, "svg", "svg", false, true},
@@ -42,6 +42,7 @@ constexpr std::array<格式信息, 7> 格式表{{
     {输出格式::utf8, "utf8", "utf8", false, false},
     {输出格式::utf8i, "utf8i", "utf8i", false, false},
     {输出格式::ansi, "ansi", "ansi", false, false},
+    {输出格式::ansiutf8, "ansiutf8", "ansiutf8", false, false},
 }};
 
 const 格式信息& 查格式(输出格式 格式) {
@@ -73,14 +74,27 @@ int32_t 读下限整数(std::string_view 名, std::string_view 文本, int32_t �
     return *值;
 }
 
-// "N" for N x N, or "WxH"; numbers go to the module as written (it reads <= 0 as 100).
+// "N" for N x N, or "WxH", each from 1 to 最大画面边 pixels.
 std::pair<int32_t, int32_t> 读尺寸(std::string_view 文本) {
     auto 叉 = 文本.find_first_of("xX");
     auto 宽 = 读整数(文本.substr(0, 叉));
     auto 高 = 叉 == std::string_view::npos ? 宽 : 读整数(文本.substr(叉 + 1));
-    if (!宽 || !高)
-        throw 用法错误("invalid size '" + std::string(文本) + "': expected N or WxH, e.g. 300 or 300x200");
+    if (!宽 || !高 || *宽 < 1 || *高 < 1)
+        throw 用法错误("invalid size '" + std::string(文本) +
+                       "': expected N or WxH in pixels, each at least 1, e.g. 300 or 300x200");
+    if (*宽 > 最大画面边 || *高 > 最大画面边)
+        throw 用法错误("size '" + std::string(文本) + "' is too large: the largest picture is " +
+                       std::to_string(最大画面边) + "x" + std::to_string(最大画面边) + " pixels");
     return {*宽, *高};
+}
+
+// --dpi: pixels per metre must fit the 31 bits PNG and BMP keep them in.
+int32_t 读DPI(std::string_view 文本) {
+    const int32_t 值 = 读下限整数("dpi", 文本, 1);
+    if (值 > 最大DPI)
+        throw 用法错误("invalid dpi '" + std::string(文本) + "': the largest resolution a PNG or BMP holds is " +
+                       std::to_string(最大DPI));
+    return 值;
 }
 
 // Any encoding iconv can convert to UTF-8, checked here so that a typo is a usage error.
@@ -109,7 +123,9 @@ int 十六进制值(char c) {
 }
 
 颜色 读颜色(std::string_view 名, std::string_view 文本) {
-    if (小写(文本) == "transparent") return {0, 0, 0, 0};
+    // White under the alpha: a viewer or decoder that drops the alpha shows light, not a
+    // black square.
+    if (小写(文本) == "transparent") return {255, 255, 255, 0};
     std::string_view 码 = 文本.substr(!文本.empty() && 文本[0] == '#' ? 1 : 0);
     const bool 合格 = (码.size() == 6 || 码.size() == 8) &&
                       std::all_of(码.begin(), 码.end(), [](char c) { return 十六进制值(c) >= 0; });
@@ -122,8 +138,10 @@ int 十六进制值(char c) {
 
 enum 长选项 : int {
     选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
-    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字
+    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字, 选项符号数
 };
+// Numbered apart from the list above, which the symbol options extend.
+constexpr int 选项覆盖 = 1100;
 
 constexpr option 长选项表[] = {
     {"input", required_argument, nullptr, 'i'},
@@ -147,16 +165,20 @@ constexpr option 长选项表[] = {
     {"8bit", no_argument, nullptr, '8'},
     {"kanji", no_argument, nullptr, 选项日本汉字},
     {"hanzi", no_argument, nullptr, 选项中国汉字},
+    {"micro", no_argument, nullptr, 'M'},
+    {"structured", no_argument, nullptr, 'S'},
+    {"symbols", required_argument, nullptr, 选项符号数},
     {"verify", no_argument, nullptr, 选项校验},
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
     {"batch", required_argument, nullptr, 选项批量},
+    {"force", no_argument, nullptr, 选项覆盖},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 选项版本},
     {nullptr, 0, nullptr, 0},
 };
 
-constexpr const char* 短选项 = ":i:l:s:o:t:m:j:v:8h";
+constexpr const char* 短选项 = ":i:l:s:o:t:m:j:v:8MSh";
 
 bool 短选项要值(char c) {
     const char* 处 = std::strchr(短选项 + 1, c);
@@ -250,6 +272,16 @@ void 检查符号搭配(const 选项& 选) {
     if (选.ECI字符集 && qr::查找ECI指示符(*选.ECI字符集) != 26 && (选.日本汉字 || 选.中国汉字))
         throw 用法错误("--eci " + *选.ECI字符集 + " encodes the converted bytes: no --kanji or --hanzi with it");
     if (选.校验 && 选.中国汉字) throw 用法错误("--verify cannot check --hanzi: zbar does not read Hanzi mode");
+    if (选.微型 && (选.中国汉字 || 选.声明UTF8 || 选.结构链接))
+        throw 用法错误("Micro QR has no Hanzi mode, no ECI and no structured append: leave out -M or those options");
+    if (选.微型 && 选.校验) throw 用法错误("--verify cannot check Micro QR: zbar does not read it");
+    if (选.微型 && 选.级别 && qr::解析纠错等级(*选.级别) == qr::纠错等级::H)
+        throw 用法错误("Micro QR has no level H: use -l L, M or Q");
+    if (选.微型 && 选.掩码 && *选.掩码 > 3) throw 用法错误("Micro QR has masks 0 to 3");
+    if (选.符号数 && !选.结构链接) throw 用法错误("--symbols needs -S");
+    if (选.结构链接 && 选.批量文件) throw 用法错误("-S writes several pictures for one content: not with --batch");
+    if (选.结构链接 && 选.ECI字符集 && qr::查找ECI指示符(*选.ECI字符集) != 26)
+        throw 用法错误("-S splits UTF-8 text or bytes: --eci with a character set is not available with it");
 }
 
 void 检查搭配(const 选项& 选) {
@@ -284,7 +316,7 @@ std::optional<输出格式> 按扩展名取格式(std::string_view 路径) {
 输出格式 选定格式(const 选项& 选, bool 标准输出是终端) {
     if (选.格式) return *选.格式;
     if (选.批量文件) return 输出格式::bmp;
-    if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansi : 输出格式::bmp;
+    if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansiutf8 : 输出格式::png;
     if (auto 格式 = 按扩展名取格式(选.输出)) return *格式;
     throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg or .txt, or give -t FORMAT");
 }
@@ -295,8 +327,10 @@ qr::编码选项 取编码选项(const 选项& 选) {
     o.声明UTF8 = 选.声明UTF8;
     // A version asked for, like --optimize, means the smallest symbol the standard allows.
     o.精确容量 = 选.精确容量 || 选.优化分段 || 选.符号版本.has_value();
+    o.微型 = 选.微型;
     o.最小版本 = 选.符号版本.value_or(1);
-    o.最大版本 = 选.严格版本 ? o.最小版本 : 40;
+    // -S -v N makes symbols of version N, as other tools do.
+    o.最大版本 = 选.严格版本 || (选.结构链接 && 选.符号版本) ? o.最小版本 : 选.微型 ? 4 : 40;
     o.掩码 = 选.掩码.value_or(-1);
     o.提升等级 = 选.提升等级;
     o.日本汉字 = 选.日本汉字;
@@ -323,13 +357,16 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
                 选.格式 = 按名称取格式(optarg);
                 if (!选.格式)
                     throw 用法错误(std::string("unknown format '") + optarg +
-                                   "': expected bmp, png, svg, txt, utf8, utf8i or ansi");
+                                   "': expected bmp, png, svg, txt, utf8, utf8i, ansi or ansiutf8");
                 break;
-            case 'm': 选.边距 = 读下限整数("margin", optarg, 0); break;
+            case 'm':
+                选.边距 = 读下限整数("margin", optarg, 0);
+                选.边距已给 = true;
+                break;
             case 选项缩放: 选.缩放 = 读下限整数("scale", optarg, 1); break;
             case 选项深色: 选.深色 = 读颜色("dark", optarg); break;
             case 选项浅色: 选.浅色 = 读颜色("light", optarg); break;
-            case 选项DPI: 选.dpi = 读下限整数("dpi", optarg, 1); break;
+            case 选项DPI: 选.dpi = 读DPI(optarg); break;
             case 'j': 选.任务数 = 读下限整数("jobs", optarg, 1); break;
             case 选项优化: 选.优化分段 = true; break;
             case 选项ECI:
@@ -339,7 +376,18 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
                 if (optarg) 选.ECI字符集 = 读ECI字符集(optarg);
                 break;
             case 选项精确: 选.精确容量 = true; break;
-            case 'v': 选.符号版本 = 读范围整数("version", optarg, 1, 40); break;
+            case 'v':
+                // M1..M4 name a Micro QR version; a number a regular one.
+                if ((optarg[0] == 'M' || optarg[0] == 'm') && optarg[1]) {
+                    选.符号版本 = 读范围整数("Micro QR version", optarg + 1, 1, 4);
+                    选.微型 = true;
+                } else {
+                    选.符号版本 = 读范围整数("version", optarg, 1, 40);
+                }
+                break;
+            case 'M': 选.微型 = true; break;
+            case 'S': 选.结构链接 = true; break;
+            case 选项符号数: 选.符号数 = 读范围整数("symbols", optarg, 2, 16); break;
             case 选项严格版本: 选.严格版本 = true; break;
             case 选项掩码: 选.掩码 = 读范围整数("mask", optarg, 0, 7); break;
             case 选项提升: 选.提升等级 = true; break;
@@ -350,6 +398,7 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
             case 选项信息: 选.信息 = true; break;
             case 选项编码: 选.编码 = 读编码(optarg); break;
             case 选项批量: 选.批量文件 = optarg; break;
+            case 选项覆盖: 选.覆盖 = true; break;
             case 'h': 选.帮助 = true; break;
             case 选项版本: 选.版本 = true; break;
             case ':': throw 用法错误("option '" + 缺值选项(argv) + "' needs a value");
@@ -362,6 +411,8 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
         throw 用法错误(std::string("unexpected argument '") + argv[optind] +
                        "': quote a content that holds spaces");
     检查搭配(选);
+    // Micro QR's quiet zone is 2 modules, half a regular symbol's.
+    if (选.微型 && !选.边距已给) 选.边距 = 2;
     return 选;
 }
 
@@ -380,8 +431,15 @@ const char* const 帮助文本 =
     "      --batch FILE       encode each line of FILE (- for standard input) into\n"
     "                         DIR/NNNN.EXT, NNNN the line number from 0001, EXT the\n"
     "                         format's extension; a failing line is reported, the\n"
-    "                         other lines are still written\n"
-    "  -j, --jobs N           batch lines encoded at once (default: one per core)\n"
+    "                         other lines are still written; blank lines are skipped;\n"
+    "                         a summary line ends the run, and a progress bar shows on\n"
+    "                         a terminal; files are made durable a group at a time (one\n"
+    "                         disk sync per group), so a file under its name is always\n"
+    "                         whole, and a crash loses only the group being written\n"
+    "  -j, --jobs N           batch lines encoded at once (default: one per core; at\n"
+    "                         most four per core)\n"
+    "      --force            let --batch write over files already in DIR that are\n"
+    "                         named like its own (default: refuse)\n"
     "\n"
     "Symbol:\n"
     "  -l, --level L|M|Q|H    error-correction level, any case (default L)\n"
@@ -390,8 +448,17 @@ const char* const 帮助文本 =
     "                         Hanzi with --kanji, --hanzi) and --exact (default off)\n"
     "      --exact            the smallest version whose data codewords hold the bits\n"
     "                         exactly; without it 3 codewords are kept free\n"
-    "  -v, --symversion N     the smallest version allowed, 1..40 (implies --exact);\n"
-    "                         a larger one is taken when the content needs it\n"
+    "  -v, --symversion N     the smallest version allowed, 1..40 or M1..M4 (implies\n"
+    "                         --exact); a larger one is taken when the content needs\n"
+    "                         it; with -S every symbol is of version N\n"
+    "  -M, --micro            Micro QR (M1..M4, 11x11 to 17x17 modules, a 2-module\n"
+    "                         quiet zone): the smallest that holds the content; levels\n"
+    "                         L, M, Q; no Hanzi, ECI or -S; zbar does not read it\n"
+    "  -S, --structured       split the content over 2 to 16 symbols that a reader\n"
+    "                         joins back: of version -v N, else the fewest symbols;\n"
+    "                         -o NAME.EXT writes NAME-01.EXT ... (all or none); text\n"
+    "                         formats print them one after another\n"
+    "      --symbols N        with -S: exactly N symbols (2..16) of about equal length\n"
     "      --strict-version   exactly the version of -v, or an error\n"
     "      --mask N           the mask pattern 0..7 (default: the lowest penalty)\n"
     "      --boost            raise the level to the highest the version still holds\n"
@@ -412,19 +479,22 @@ const char* const 帮助文本 =
     "\n"
     "Picture:\n"
     "  -o, --output FILE      write to FILE (default -, standard output)\n"
-    "  -t, --format FORMAT    bmp, png, svg, txt, utf8, utf8i or ansi; default from the\n"
-    "                         output's extension (.bmp .png .svg .txt, any case), bmp\n"
-    "                         for a name without one, ansi on a terminal\n"
-    "  -s, --size N|WxH       picture size in pixels; the symbol is scaled by a whole\n"
-    "                         factor and centred (default: from --scale and --margin)\n"
+    "  -t, --format FORMAT    bmp, png, svg, txt, utf8, utf8i, ansi or ansiutf8;\n"
+    "                         default from the output's extension (.bmp .png .svg .txt,\n"
+    "                         any case), bmp for a name without one; on standard output\n"
+    "                         ansiutf8 for a terminal, png otherwise\n"
+    "  -s, --size N|WxH       picture size in pixels, 1 to 16384; the symbol is scaled\n"
+    "                         by a whole factor and centred with a 2-module quiet zone,\n"
+    "                         or -m modules when -m is given (default: from --scale and\n"
+    "                         --margin)\n"
     "      --scale N          pixels per module when -s is absent (default 4)\n"
-    "  -m, --margin N         quiet zone in modules (default 2; 4 is the standard's\n"
-    "                         recommendation for print)\n"
+    "  -m, --margin N         quiet zone in modules (default 4, as the standard asks)\n"
     "      --dark COLOR       colour of dark modules: RRGGBB, RRGGBBAA (hex) or\n"
     "                         transparent (default 000000)\n"
     "      --light COLOR      colour of light modules and the quiet zone (default\n"
     "                         FFFFFF)\n"
-    "      --dpi N            resolution recorded in a PNG (default: none recorded)\n"
+    "      --dpi N            resolution recorded in a PNG or BMP, and an SVG's size in\n"
+    "                         inches, 1 to 54000000 (default: none recorded)\n"
     "      --verify           decode each picture with zbar before writing it, and\n"
     "                         write none that does not read back as exactly the\n"
     "                         content (status 1); svg is read as drawn at its scale,\n"
@@ -439,17 +509,21 @@ const char* const 帮助文本 =
     "\n"
     "Formats: bmp is a 24-bit BMP; png holds the same pixels; svg draws the same picture;\n"
     "txt is the module matrix without quiet zone, one line of 0 (light) and 1 (dark) per\n"
-    "row; utf8 draws the symbol in half blocks for dark text on a light background, utf8i\n"
-    "for light text on a dark background; ansi draws it with terminal colours. Batch\n"
-    "files are named .bmp .png .svg .txt .utf8 .utf8i or .ansi by format. bmp and png\n"
-    "are not written to a terminal.\n"
+    "row; utf8 draws the symbol in half blocks for light text on a dark background, utf8i\n"
+    "for dark text on a light background; ansi draws it with terminal colours, two\n"
+    "columns a module; ansiutf8 in half blocks with explicit colours, half as tall as\n"
+    "ansi (ansi and ansiutf8 read on any background). Batch files are named by format:\n"
+    ".bmp .png .svg .txt .utf8 .utf8i .ansi or .ansiutf8. bmp and png are not written to\n"
+    "a terminal. A picture's side is at most 16384 pixels, a drawing's at most 1024\n"
+    "modules.\n"
     "\n"
-    "Exit status: 0 success; 1 an error (the module's report, invalid input text, or a\n"
-    "file that cannot be read or written; in a batch: any line failed); 2 a usage error.\n"
+    "Exit status: 0 success; 1 an error (the module's report, invalid input text, a file\n"
+    "that cannot be read or written, a picture that does not read back with --verify;\n"
+    "in a batch: any line failed); 2 a usage error.\n"
     "\n"
     "Examples:\n"
     "  xilaixia-qr -o link.png 'https://example.com/'\n"
-    "  printf 'WIFI:T:WPA;S:home;P:secret;;' | xilaixia-qr -t ansi\n"
+    "  printf 'WIFI:T:WPA;S:home;P:secret;;' | xilaixia-qr -t utf8\n"
     "  xilaixia-qr --batch links.txt -o out -t png -j 4\n"
     "  xilaixia-qr -l M --optimize --verify -o t.png \"https://example.com/t?id=$ID\"\n"
     "\n"

@@ -11,7 +11,7 @@
 
 namespace cli {
 
-enum class 输出格式 { bmp, png, svg, txt, utf8, utf8i, ansi };
+enum class 输出格式 { bmp, png, svg, txt, utf8, utf8i, ansi, ansiutf8 };
 // The input's encoding: any name iconv knows ("gbk", "GB18030", "latin1" …).
 struct 文本编码 {
     std::string 名称 = "UTF-8";
@@ -41,10 +41,12 @@ struct 选项 {
     bool 帮助 = false;
     bool 版本 = false;
     int32_t 缩放 = 4;                       // --scale: pixels per module when -s is absent
-    int32_t 边距 = 2;                       // -m, --margin: quiet-zone modules when -s is absent
+    int32_t 边距 = 4;                       // -m, --margin: quiet-zone modules
+    bool 边距已给 = false;                  // -m given: with -s it replaces the entry's margin
     颜色 深色{0, 0, 0, 255};                // --dark
     颜色 浅色{255, 255, 255, 255};          // --light
-    std::optional<int32_t> dpi;             // --dpi: the PNG's pHYs chunk
+    std::optional<int32_t> dpi;             // --dpi: PNG's pHYs, BMP's resolution, SVG's physical size
+    bool 覆盖 = false;                      // --force: a batch may overwrite files in its folder
     int32_t 任务数 = 0;                     // -j, --jobs: batch workers, 0 = one per core
     bool 优化分段 = false;                  // --optimize: mixed segments and exact capacity
     bool 声明UTF8 = false;                  // --eci: ECI 26 before byte data
@@ -57,6 +59,9 @@ struct 选项 {
     bool 原始字节 = false;                  // -8, --8bit: the content's bytes as they are
     bool 日本汉字 = false;                  // --kanji
     bool 中国汉字 = false;                  // --hanzi
+    bool 微型 = false;                      // -M, --micro, or -v M1..M4: Micro QR
+    bool 结构链接 = false;                  // -S, --structured: several symbols a reader joins
+    std::optional<int32_t> 符号数;          // --symbols N: how many, 2..16
     bool 校验 = false;                      // --verify: read each picture back before writing
 };
 
@@ -64,6 +69,14 @@ struct 选项 {
 struct 用法错误 : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The largest picture side in pixels (-s, --scale and --margin, every pixel format and an
+// SVG's size), and the largest drawing side in modules (svg, the terminal drawings): each
+// is checked before anything is written.
+inline constexpr int32_t 最大画面边 = 16384;
+inline constexpr int32_t 最大绘图边 = 1024;
+// The largest --dpi: PNG and BMP both keep pixels per metre in 31 bits.
+inline constexpr int32_t 最大DPI = 54'000'000;
 
 // Reads argv; throws 用法错误. Checks that the options go together, not the content.
 选项 解析命令行(int argc, char** argv);
@@ -75,8 +88,8 @@ std::optional<输出格式> 按名称取格式(std::string_view 名称);
 // .bmp .png .svg .txt (any case) name their format; a name without extension is bmp;
 // nullopt for any other extension.
 std::optional<输出格式> 按扩展名取格式(std::string_view 路径);
-// The format a run writes: -t, else the output's extension; with neither, bmp, or ansi
-// when standard output is a terminal. Throws 用法错误 for an unknown extension.
+// The format a run writes: -t, else the output's extension; with neither, bmp for a
+// file or a batch, png for standard output, or ansiutf8 when that is a terminal. Throws 用法错误 for an unknown extension.
 输出格式 选定格式(const 选项& 选, bool 标准输出是终端);
 const char* 格式名称(输出格式 格式);
 // Extension of the files a batch writes, without the dot.

@@ -68,7 +68,7 @@ bool 写入(png_structp png, png_infop 信息, const 参数& p, uint8_t* 行) {
         if (p.浅.不透明度 != 255 || p.深.不透明度 != 255) png_set_tRNS(png, 信息, 透明, 2, nullptr);
     }
     if (p.dpi) {
-        const auto 每米 = static_cast<png_uint_32>(*p.dpi / 0.0254 + 0.5);
+        const png_uint_32 每米 = 每米像素(*p.dpi);
         png_set_pHYs(png, 信息, 每米, 每米, PNG_RESOLUTION_METER);
     }
     // Filters do not help two-colour rows; leaving them out is smaller and faster.

@@ -26,12 +26,15 @@ bool 是像素格式(输出格式 格式);
 // The picture size -s asks for, as the module reads it: absent or <= 0 means 100.
 int32_t 请求宽(const 选项& 选);
 int32_t 请求高(const 选项& 选);
-// Where the symbol lands in a bmp or png: the module's centring for -s, else --scale
-// pixels per module with --margin modules of quiet zone. Throws 模块异常 (图片过大).
+// Where the symbol lands in a bmp or png: for -s the module's centring, with the -m
+// margin instead of the module's when -m is given (the caller checks that it fits),
+// else --scale pixels per module with --margin modules of quiet zone. Throws 模块异常.
 qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项& 选);
 
-// The quiet zone an SVG draws, in modules: the module's with -s, else --margin.
+// The quiet zone an SVG draws, in modules: the module's with -s and no -m, else --margin.
 int32_t SVG边距(const 选项& 选);
+// --dpi as PNG and BMP keep it, rounded.
+uint32_t 每米像素(int32_t dpi);
 
 // Writes the whole file of the format. Throws 文件错误.
 void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);

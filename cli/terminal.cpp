@@ -56,6 +56,27 @@ void 写ANSI(输出端& 端, const qr::二维码符号& 符号, int32_t 边距) 
     }
 }
 
+void 写彩色半块(输出端& 端, const qr::二维码符号& 符号, int32_t 边距) {
+    // Index: top dark * 2 + bottom dark. 97 and 107 are bright white where the terminal
+    // knows them; one that does not keeps 37 and 47.
+    static constexpr const char* 配色[4] = {
+        "\033[37;97;47;107m", "\033[37;97;40m", "\033[30;47;107m", "\033[30;40m"};
+    const int32_t 外边 = 符号.取边长() + 2 * 边距;
+    std::string 行;
+    for (int32_t y = 0; y < 外边; y += 2) {
+        行.clear();
+        int 当前 = -1;
+        for (int32_t x = 0; x < 外边; ++x) {
+            const int 色 = (深于(符号, 边距, x, y) ? 2 : 0) + (深于(符号, 边距, x, y + 1) ? 1 : 0);
+            if (色 != 当前) 行 += 配色[色];
+            当前 = 色;
+            行 += "\u2580";
+        }
+        行 += "\033[0m\n";
+        端.写(行);
+    }
+}
+
 int64_t 终端列数(const qr::二维码符号& 符号, int32_t 边距, 输出格式 格式) {
     const int64_t 外边 = 符号.取边长() + 2 * int64_t{边距};
     return 格式 == 输出格式::ansi ? 2 * 外边 : 外边;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "cli/render.h"
 #include "qr/encode/render.h"
 
 #ifdef XLX_HAVE_ZBAR
+#include <dlfcn.h>
 #include <zbar.h>
 #endif
 
@@ -100,24 +102,76 @@ void 按需损坏(灰度画面& 画, const qr::二维码符号& 符号) {
         }
 }
 
+// zbar and the two dozen libraries it pulls in are loaded on the first --verify only: a
+// run without it starts as fast as the encoder allows.
+struct zbar库 {
+#define XLX_ZBAR_FN(名) decltype(&zbar::名) 名 = nullptr;
+    XLX_ZBAR_FN(zbar_image_scanner_create)
+    XLX_ZBAR_FN(zbar_image_scanner_set_config)
+    XLX_ZBAR_FN(zbar_image_create)
+    XLX_ZBAR_FN(zbar_image_set_format)
+    XLX_ZBAR_FN(zbar_image_set_size)
+    XLX_ZBAR_FN(zbar_image_set_data)
+    XLX_ZBAR_FN(zbar_scan_image)
+    XLX_ZBAR_FN(zbar_image_first_symbol)
+    XLX_ZBAR_FN(zbar_symbol_next)
+    XLX_ZBAR_FN(zbar_symbol_get_data)
+    XLX_ZBAR_FN(zbar_symbol_get_data_length)
+    XLX_ZBAR_FN(zbar_image_destroy)
+    XLX_ZBAR_FN(zbar_image_scanner_destroy)
+#undef XLX_ZBAR_FN
+    bool 可用 = false;
+};
+
+const zbar库& 取zbar() {
+    static const zbar库 库 = [] {
+        zbar库 k;
+        void* 句柄 = dlopen("libzbar.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!句柄) return k;
+        bool 全 = true;
+        const auto 取 = [&](auto& 函数, const char* 名) {
+            函数 = reinterpret_cast<std::remove_reference_t<decltype(函数)>>(dlsym(句柄, 名));
+            全 &= 函数 != nullptr;
+        };
+        取(k.zbar_image_scanner_create, "zbar_image_scanner_create");
+        取(k.zbar_image_scanner_set_config, "zbar_image_scanner_set_config");
+        取(k.zbar_image_create, "zbar_image_create");
+        取(k.zbar_image_set_format, "zbar_image_set_format");
+        取(k.zbar_image_set_size, "zbar_image_set_size");
+        取(k.zbar_image_set_data, "zbar_image_set_data");
+        取(k.zbar_scan_image, "zbar_scan_image");
+        取(k.zbar_image_first_symbol, "zbar_image_first_symbol");
+        取(k.zbar_symbol_next, "zbar_symbol_next");
+        取(k.zbar_symbol_get_data, "zbar_symbol_get_data");
+        取(k.zbar_symbol_get_data_length, "zbar_symbol_get_data_length");
+        取(k.zbar_image_destroy, "zbar_image_destroy");
+        取(k.zbar_image_scanner_destroy, "zbar_image_scanner_destroy");
+        k.可用 = 全;
+        return k;
+    }();
+    return 库;
+}
+
 // Binary mode: zbar hands back the payload's bytes unconverted, so they compare exactly.
 // Text mode: zbar turns Kanji and ECI-declared text into UTF-8.
 std::vector<std::string> 解码(const 灰度画面& 画, bool 二进制) {
     using namespace zbar;  // in C++ the header puts its C interface there
+    const zbar库& z = 取zbar();
     std::vector<std::string> 结果;
-    zbar_image_scanner_t* 扫描器 = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(扫描器, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 二进制 ? 1 : 0);
-    zbar_image_t* 图像 = zbar_image_create();
-    zbar_image_set_format(图像, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(图像, static_cast<unsigned>(画.布局.宽), static_cast<unsigned>(画.布局.高));
-    zbar_image_set_data(图像, 画.像素.data(), 画.像素.size(), nullptr);
-    if (zbar_scan_image(扫描器, 图像) > 0)
-        for (const zbar_symbol_t* s = zbar_image_first_symbol(图像); s; s = zbar_symbol_next(s))
-            结果.emplace_back(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s));
-    zbar_image_destroy(图像);
-    zbar_image_scanner_destroy(扫描器);
+    if (!z.可用) return 结果;
+    zbar_image_scanner_t* 扫描器 = z.zbar_image_scanner_create();
+    z.zbar_image_scanner_set_config(扫描器, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    z.zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+    z.zbar_image_scanner_set_config(扫描器, ZBAR_QRCODE, ZBAR_CFG_BINARY, 二进制 ? 1 : 0);
+    zbar_image_t* 图像 = z.zbar_image_create();
+    z.zbar_image_set_format(图像, zbar_fourcc('Y', '8', '0', '0'));
+    z.zbar_image_set_size(图像, static_cast<unsigned>(画.布局.宽), static_cast<unsigned>(画.布局.高));
+    z.zbar_image_set_data(图像, 画.像素.data(), 画.像素.size(), nullptr);
+    if (z.zbar_scan_image(扫描器, 图像) > 0)
+        for (const zbar_symbol_t* s = z.zbar_image_first_symbol(图像); s; s = z.zbar_symbol_next(s))
+            结果.emplace_back(z.zbar_symbol_get_data(s), z.zbar_symbol_get_data_length(s));
+    z.zbar_image_destroy(图像);
+    z.zbar_image_scanner_destroy(扫描器);
     return 结果;
 }
 
@@ -126,7 +180,7 @@ std::vector<std::string> 解码(const 灰度画面& 画, bool 二进制) {
 
 bool 能校验() {
 #ifdef XLX_HAVE_ZBAR
-    return true;
+    return 取zbar().可用;
 #else
     return false;
 #endif
@@ -141,6 +195,31 @@ bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, co
     bool 转换了 = 符号.取ECI指示符() >= 0 && !符号.有UTF8声明();
     for (const qr::数据段& 段 : 符号.取数据段()) 转换了 |= 段.模式 == qr::数据模式::日本汉字;
     const auto 读出 = 解码(画, 选.原始字节 || !转换了);
+    return 读出.size() == 1 && 读出.front() == 内容;
+#else
+    (void)符号, (void)内容, (void)选, (void)格式;
+    return false;
+#endif
+}
+
+bool 链接读回一致(const std::vector<qr::二维码符号>& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式) {
+#ifdef XLX_HAVE_ZBAR
+    std::vector<灰度画面> 各画;
+    int64_t 宽 = 0, 高 = 0;
+    for (const qr::二维码符号& 个 : 符号) {
+        各画.push_back(画出(个, 选, 格式));
+        宽 += 各画.back().布局.宽, 高 = std::max<int64_t>(高, 各画.back().布局.高);
+    }
+    if (宽 * 高 > 4 * 最多像素) return false;  // too large to read back: refused, not guessed
+    灰度画面 合{{static_cast<int32_t>(宽), static_cast<int32_t>(高), 0, 1, 0, 0}, 0, 255,
+               std::vector<uint8_t>(static_cast<size_t>(宽 * 高), 255)};
+    int64_t 左 = 0;
+    for (const 灰度画面& 画 : 各画) {
+        for (int64_t y = 0; y < 画.布局.高; ++y)
+            std::copy_n(画.像素.begin() + y * 画.布局.宽, 画.布局.宽, 合.像素.begin() + y * 宽 + 左);
+        左 += 画.布局.宽;
+    }
+    const auto 读出 = 解码(合, true);
     return 读出.size() == 1 && 读出.front() == 内容;
 #else
     (void)符号, (void)内容, (void)选, (void)格式;

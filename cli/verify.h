@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/options.h"
 #include "qr/encode/symbol.h"
@@ -19,5 +20,9 @@ bool 能校验();
 // one symbol and its bytes are exactly 内容 (UTF-8, or the bytes of -8). Throws 模块异常 as the
 // layouts do. Safe to call from any number of threads at once.
 bool 读回一致(const qr::二维码符号& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式);
+
+// -S's symbols drawn side by side in one picture, each as 读回一致 draws it, read as a
+// reader joins a structured-append set: true when zbar gives back exactly 内容.
+bool 链接读回一致(const std::vector<qr::二维码符号>& 符号, std::string_view 内容, const 选项& 选, 输出格式 格式);
 
 }  // namespace cli

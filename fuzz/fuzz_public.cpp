@@ -10,6 +10,7 @@
 // gigabytes fails for want of memory, which is no memory fault.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -284,17 +285,20 @@ void 编码步(FuzzedDataProvider& d, 状态& s) {
     o.提升等级 = d.ConsumeBool();
     o.日本汉字 = d.ConsumeBool();
     o.中国汉字 = d.ConsumeBool();
+    o.微型 = d.ConsumeIntegralInRange(0, 3) == 0;
     return o;
 }
 
 // A symbol made with options keeps to them: its version in the range, its mask when fixed,
 // its level never below the one asked for, and a matrix of its side.
 void 检查(const 二维码符号& 符号, const 编码选项& o, 纠错等级 等级) {
-    if (符号.取版本号() < o.最小版本 || 符号.取版本号() > o.最大版本) 失败("version outside the range asked for");
+    if (符号.是微型() != o.微型) 失败("a family other than the one asked for");
+    const int32_t 最大 = o.微型 ? std::min(o.最大版本, 4) : o.最大版本;
+    if (符号.取版本号() < o.最小版本 || 符号.取版本号() > 最大) 失败("version outside the range asked for");
     if (o.掩码 >= 0 && 符号.取掩码() != o.掩码) 失败("mask other than the one asked for");
     if (static_cast<int>(符号.取等级()) < static_cast<int>(等级)) 失败("level below the one asked for");
     if (!o.提升等级 && 符号.取等级() != 等级) 失败("level raised without boost");
-    if (符号.取边长() != 17 + 4 * 符号.取版本号() ||
+    if (符号.取边长() != (o.微型 ? 9 + 2 * 符号.取版本号() : 17 + 4 * 符号.取版本号()) ||
         符号.取模块().size() != static_cast<size_t>(符号.取边长() * 符号.取边长()))
         失败("matrix of another side");
     if (符号.取数据段().empty()) 失败("a symbol without data segments");
@@ -307,17 +311,26 @@ void 符号步(FuzzedDataProvider& d, 状态& s) {
     std::vector<编码段> 段;
     for (int32_t n = 小整数(d, 0, 4); n > 0; --n) {
         const std::string 文本 = d.ConsumeRandomLengthString(40);
-        switch (d.ConsumeIntegralInRange(0, 5)) {
+        switch (d.ConsumeIntegralInRange(0, 6)) {
         case 0: 段.push_back(制作数字段(文本)); break;
         case 1: 段.push_back(制作字母数字段(文本)); break;
         case 2: 段.push_back(制作字节段(文本)); break;
         case 3: 段.push_back(制作日本汉字段(文本)); break;
         case 4: 段.push_back(制作中国汉字段(文本)); break;
-        default: 段.push_back(制作ECI段(任意整数(d, -2, 1000001))); break;
+        case 5: 段.push_back(制作ECI段(任意整数(d, -2, 1000001))); break;
+        default: 段.push_back(制作结构链接段(任意整数(d, -1, 17), 任意整数(d, 0, 17), 任意整数(d, -1, 256))); break;
         }
     }
     const std::string 内容 = d.ConsumeRandomLengthString(64);
-    switch (d.ConsumeIntegralInRange(0, 4)) {
+    switch (d.ConsumeIntegralInRange(0, 5)) {
+    case 5: {
+        const auto 符号 = d.ConsumeBool() ? 生成结构链接符号(内容, 等级, o, 任意整数(d, -1, 17))
+                                          : 生成结构链接字节符号(内容, 等级, o, 任意整数(d, -1, 17));
+        for (const 二维码符号& 个 : 符号)
+            if (个.取链接总数() != static_cast<int32_t>(符号.size()) || 个.取版本号() != 符号[0].取版本号())
+                失败("a structured-append set that does not hang together");
+        break;
+    }
     case 0: 检查(按段生成符号(段, 等级, o), o, 等级); break;
     case 1: 检查(生成字节符号(内容, 等级, o), o, 等级); break;
     case 2: 检查(生成符号(内容, 等级, o), o, 等级); break;

@@ -7,7 +7,7 @@ _xilaixia_qr() {
 
     case $prev in
         -t|--format)
-            COMPREPLY=($(compgen -W "bmp png svg txt utf8 utf8i ansi" -- "$cur"))
+            COMPREPLY=($(compgen -W "bmp png svg txt utf8 utf8i ansi ansiutf8" -- "$cur"))
             return ;;
         -l|--level)
             COMPREPLY=($(compgen -W "L M Q H" -- "$cur"))
@@ -24,14 +24,16 @@ _xilaixia_qr() {
         -o|--output)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        -s|--size|-m|--margin|--scale|--dpi|-j|--jobs)
+        -s|--size|-m|--margin|--scale|--dpi|-j|--jobs|-v|--symversion|--mask|--symbols)
             return ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "-i --input -l --level -s --size -o --output -t --format
             -m --margin --scale --dark --light --dpi -j --jobs --optimize --eci --verify
-            --info --encoding --batch -h --help --version" -- "$cur"))
+            --exact -v --symversion --strict-version --mask --boost -8 --8bit --kanji --hanzi
+            -M --micro -S --structured --symbols
+            --info --encoding --batch --force -h --help --version" -- "$cur"))
     fi
 }
 complete -o filenames -o bashdefault -F _xilaixia_qr xilaixia-qr

@@ -9,6 +9,7 @@
 #include "qr/encode/charset.h"
 #include "qr/encode/encoder.h"
 #include "qr/encode/mask_search.h"
+#include "qr/encode/micro.h"
 #include "qr/encode/segments.h"
 #include "qr/model/frame.h"
 #include "qr/model/module.h"
@@ -99,14 +100,14 @@ int32_t 数据码字数(int32_t 版本号, 纠错等级 等级) {
 // The header of the first data segment: what the margin does not have to cover.
 int64_t 首头位数(const std::vector<编码段>& 段, int32_t 组) {
     for (const 编码段& d : 段)
-        if (d.取模式() != 数据模式::ECI) return 取段头位数(d.取模式(), 组);
+        if (!是头部段(d.取模式())) return 取段头位数(d.取模式(), 组);
     return 0;
 }
 
 // Every data segment's count fits its count field at the group's widths.
 bool 计数容得下(const std::vector<编码段>& 段, int32_t 组) {
     for (const 编码段& d : 段)
-        if (d.取模式() != 数据模式::ECI && d.取字符数() >= (int64_t{1} << 取计数位宽(d.取模式(), 组))) return false;
+        if (!是头部段(d.取模式()) && d.取字符数() >= (int64_t{1} << 取计数位宽(d.取模式(), 组))) return false;
     return true;
 }
 
@@ -119,7 +120,7 @@ bool 版本容得下(const std::vector<编码段>& 段, int32_t 版本号, 纠�
 void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
     位.追加数值位(static_cast<int32_t>(d.取模式()), 4);
     if (d.取模式() == 数据模式::中国汉字) 位.追加数值位(1, 4);  // subset GB2312
-    if (d.取模式() != 数据模式::ECI) 位.追加数值位(d.取字符数(), 取计数位宽(d.取模式(), 组));
+    if (!是头部段(d.取模式())) 位.追加数值位(d.取字符数(), 取计数位宽(d.取模式(), 组));
     const auto& 数据 = d.取数据();
     const int32_t 满 = d.取数据位数() / 8, 余 = d.取数据位数() % 8;
     for (int32_t i = 0; i < 满; ++i) 位.追加数值位(数据[static_cast<size_t>(i)], 8);
@@ -174,6 +175,18 @@ void 追加段(const 编码段& d, int32_t 组, 位向量类& 位) {
 
 编码段 制作中国汉字段(std::string_view 文本) {
     return 制作汉字段("制作中国汉字段", 数据模式::中国汉字, 文本, 取中国汉字值, "GB2312");
+}
+
+编码段 制作结构链接段(int32_t 序号, int32_t 总数, int32_t 校验) {
+    if (总数 < 2 || 总数 > 16 || 序号 < 0 || 序号 >= 总数 || 校验 < 0 || 校验 > 255)
+        报告("制作结构链接段", "结构链接应为2到16个符号中的一个，校验0到255，当前：" + std::to_string(序号) + "/" +
+                                   std::to_string(总数) + "，校验" + std::to_string(校验));
+    段制作 制(数据模式::结构链接);
+    制.追加(static_cast<uint32_t>(序号), 4);
+    制.追加(static_cast<uint32_t>(总数 - 1), 4);
+    制.追加(static_cast<uint32_t>(校验), 8);
+    制.字符数 = 序号;
+    return 制.完成();
 }
 
 编码段 制作ECI段(int32_t 指示符) {
@@ -277,8 +290,39 @@ bool 可作中国汉字(std::string_view 文本) { return 全可作(文本, 取�
 int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本号) {
     const int32_t 组 = 取版本组(版本号);
     int64_t 位数 = 0;
-    for (const 编码段& d : 段) 位数 += (d.取模式() == 数据模式::ECI ? 4 : 取段头位数(d.取模式(), 组)) + d.取数据位数();
+    for (const 编码段& d : 段) 位数 += (是头部段(d.取模式()) ? 4 : 取段头位数(d.取模式(), 组)) + d.取数据位数();
     return 位数;
+}
+
+int32_t 计算最多字符数(数据模式 模式, 纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    if (是头部段(模式)) 报告("计算最多字符数", std::string("不是数据模式：") + 取模式名称(模式));
+    int32_t 头位 = 0, 宽 = 0;
+    int64_t 容量位 = 0;
+    if (选项.微型) {
+        const int32_t v = std::min(选项.最大版本, 微型最大版本);
+        const 微型规格* 规格 = 取微型规格(v, 等级);
+        头位 = 查段头(取微型段头(v), 模式);
+        if (!规格 || 头位 < 0) return 0;
+        宽 = 头位 - 取微型模式位数(v);
+        容量位 = 规格->数据位数;
+    } else {
+        const int32_t 组 = 取版本组(选项.最大版本);
+        头位 = 取段头位数(模式, 组);
+        宽 = 取计数位宽(模式, 组);
+        const int32_t 数据数 = 数据码字数(选项.最大版本, 等级);
+        // With the margin the header is free and 3 codewords are kept: whole bytes of data.
+        容量位 = 选项.精确容量 ? 8 * int64_t{数据数} : 头位 + 8 * int64_t{数据数 - 版本余量};
+    }
+    int32_t n = 0;
+    const auto 容得 = [&](int64_t k) {
+        const int64_t 数据位 = 计算段位数(模式, k);
+        return k < (int64_t{1} << 宽) && (选项.精确容量 || 选项.微型 ? 头位 + 数据位 <= 容量位
+                                                                  : 头位 + 8 * ((数据位 + 7) / 8) <= 容量位);
+    };
+    for (int32_t 步 = 1 << 14; 步 > 0; 步 >>= 1)
+        if (容得(n + 步)) n += 步;
+    return n;
 }
 
 bool 容得下(int64_t 位数, int64_t 首头位数, int32_t 数据码字数, bool 精确) {
@@ -294,11 +338,104 @@ int64_t 计算所需字节数(const std::vector<编码段>& 段, int32_t 版本�
 
 void 检查编码选项(const 编码选项& 选项) {
     const auto 报 = [](const std::string& 信息) { 抛出异常({"二维码模块", "生成符号", 信息}); };
+    if (选项.微型) {
+        if (选项.最小版本 < 1 || 选项.最小版本 > 微型最大版本)
+            报("微型二维码的最小版本应在1到4之间（M1到M4），当前值：" + std::to_string(选项.最小版本));
+        if (选项.最大版本 < 选项.最小版本 || (选项.最大版本 > 微型最大版本 && 选项.最大版本 != 40))
+            报("微型二维码的最大版本应在最小版本到4之间（40即M4），当前值：" + std::to_string(选项.最大版本));
+        if (选项.掩码 < -1 || 选项.掩码 > 3) 报("微型二维码的掩码应在0到3之间（-1为自动），当前值：" + std::to_string(选项.掩码));
+        if (选项.声明UTF8) 报("微型二维码没有ECI");
+        if (选项.中国汉字) 报("微型二维码没有中国汉字模式");
+        return;
+    }
     if (选项.最小版本 < 1 || 选项.最小版本 > 40) 报("最小版本应在1到40之间，当前值：" + std::to_string(选项.最小版本));
     if (选项.最大版本 < 1 || 选项.最大版本 > 40) 报("最大版本应在1到40之间，当前值：" + std::to_string(选项.最大版本));
     if (选项.最小版本 > 选项.最大版本)
         报("最小版本大于最大版本：" + std::to_string(选项.最小版本) + " > " + std::to_string(选项.最大版本));
     if (选项.掩码 < -1 || 选项.掩码 > 7) 报("掩码应在0到7之间（-1为自动），当前值：" + std::to_string(选项.掩码));
+}
+
+namespace {
+
+// Bits of the segments in Micro QR version v, or -1 when a mode or a count does not fit it.
+int64_t 微型位数(const std::vector<编码段>& 段, int32_t v) {
+    if (段.empty()) return -1;
+    const 段头表 头 = 取微型段头(v);
+    int64_t 位数 = 0;
+    for (const 编码段& d : 段) {
+        const int32_t 头位 = 查段头(头, d.取模式());
+        if (头位 < 0 || d.取字符数() >= (int64_t{1} << (头位 - 取微型模式位数(v)))) return -1;
+        位数 += 头位 + d.取数据位数();
+    }
+    return 位数;
+}
+
+bool 微型容得下(const std::vector<编码段>& 段, int32_t v, 纠错等级 等级) {
+    const 微型规格* 规格 = 取微型规格(v, 等级);
+    const int64_t 位数 = 微型位数(段, v);
+    return 规格 && 位数 >= 0 && 位数 <= 规格->数据位数;
+}
+
+// Terminator, zero bits to the codeword boundary, pad codewords; the short last codeword of
+// M1 and M3 is padded with zero bits.
+void 结束微型数据位(const 微型规格& 规格, 位向量类& 位) {
+    const int32_t 容量 = 规格.数据位数, 整字位 = 8 * (容量 / 8);
+    for (int32_t i = 0; i < 取微型终止位数(规格.版本) && 位.取大小() < 容量; ++i) 位.追加位(0);
+    while (位.取大小() < 整字位 && (位.取大小() & 7) != 0) 位.追加位(0);
+    for (int32_t i = 0; 位.取大小() + 8 <= 整字位; ++i) 位.追加数值位(i % 2 == 0 ? 0xEC : 0x11, 8);
+    while (位.取大小() < 容量) 位.追加位(0);
+}
+
+}  // namespace
+
+二维码符号 组装微型符号(const std::vector<微型段列表>& 候选, 纠错等级 等级, const 编码选项& 选项) {
+    检查编码选项(选项);
+    if (等级 == 纠错等级::H || static_cast<int32_t>(等级) < 1 || static_cast<int32_t>(等级) > 4)
+        抛出异常({"二维码模块", "生成符号", std::string("微型二维码没有") + 取等级字母(等级) + "级"});
+    const int32_t 最大 = std::min(选项.最大版本, 微型最大版本);
+    int32_t 版本号 = 0;
+    const std::vector<编码段>* 选中 = nullptr;
+    for (int32_t v = 选项.最小版本; v <= 最大 && !选中; ++v)
+        for (const 微型段列表& 列表 : 候选)
+            if (微型容得下(列表[static_cast<size_t>(v - 1)], v, 等级)) {
+                版本号 = v, 选中 = &列表[static_cast<size_t>(v - 1)];
+                break;
+            }
+    if (!选中) {
+        for (int32_t v = 最大 + 1; v <= 微型最大版本; ++v)
+            for (const 微型段列表& 列表 : 候选)
+                if (微型容得下(列表[static_cast<size_t>(v - 1)], v, 等级))
+                    抛出异常({"编码类", "初始化二维码",
+                              "M" + std::to_string(最大) + "容不下内容，至少需要M" + std::to_string(v)},
+                             异常类别::版本容量不足);
+        const 微型规格* 最大规格 = 取微型规格(微型最大版本, 等级);
+        抛出异常({"编码类", "初始化二维码",
+                  "微型二维码容不下内容：M4-" + std::string(1, 取等级字母(等级)) + "最多" +
+                      std::to_string(最大规格 ? 最大规格->数据位数 : 0) + "个数据位"},
+                 异常类别::内容过长);
+    }
+    if (选项.提升等级)
+        for (int32_t 高 = 3; 高 > static_cast<int32_t>(等级); --高)
+            if (微型容得下(*选中, 版本号, static_cast<纠错等级>(高))) {
+                等级 = static_cast<纠错等级>(高);
+                break;
+            }
+    const 微型规格& 规格 = *取微型规格(版本号, 等级);
+    位向量类 位;
+    for (const 编码段& d : *选中) {
+        位.追加数值位(取微型模式值(d.取模式()), 取微型模式位数(版本号));
+        位.追加数值位(d.取字符数(), 取微型计数位宽(d.取模式(), 版本号));
+        const auto& 数据 = d.取数据();
+        const int32_t 满 = d.取数据位数() / 8, 余 = d.取数据位数() % 8;
+        for (int32_t i = 0; i < 满; ++i) 位.追加数值位(数据[static_cast<size_t>(i)], 8);
+        if (余) 位.追加数值位(数据[static_cast<size_t>(满)] >> (8 - 余), 余);
+    }
+    结束微型数据位(规格, 位);
+    std::vector<uint8_t> 数据(位.存储().begin(), 位.存储().begin() + 位.取字节数());
+    if (位.取大小() != 规格.数据位数 || 位.取字节数() != 规格.数据码字数) 抛出异常({"编码类", "结束数据位", "位长度不等于容量"});
+    符号规格 记录{版本号, 等级, 规格.数据码字数, 规格.容错码字数, 1, -1, {}, true};
+    for (const 编码段& d : *选中) 记录.段.push_back({d.取模式(), d.取字符数()});
+    return 制作符号(std::move(记录), 构建微型矩阵(数据, 规格, 选项.掩码));
 }
 
 二维码符号 组装符号(const std::vector<分组段列表>& 候选, 纠错等级 等级, const 编码选项& 选项) {
@@ -307,7 +444,7 @@ void 检查编码选项(const 编码选项& 选项) {
     if (序号 < 1 || 序号 > 4) 抛出异常({"二维码模块", "生成符号", "容错等级无效，当前序号：" + std::to_string(序号)});
     for (const 分组段列表& 列表 : 候选)
         for (const auto& 段 : 列表)
-            if (首头位数(段, 0) == 0) 抛出异常({"二维码模块", "生成符号", "没有数据段（只有ECI指示符不成符号）"});
+            if (首头位数(段, 0) == 0) 抛出异常({"二维码模块", "生成符号", "没有数据段（只有ECI指示符或结构链接头不成符号）"});
     // The smallest version of the range, then the earliest candidate.
     int32_t 版本号 = 0;
     const std::vector<编码段>* 选中 = nullptr;
@@ -347,13 +484,21 @@ void 检查编码选项(const 编码选项& 选项) {
     const 容错级别类& 级别 = 取固定表集().级别.列表[static_cast<size_t>(等级) - 1];
     符号规格 规格{版本号, 等级, 数据数, 组.取容错码字总数(), 组.取总块数(), -1, {}};
     for (const 编码段& d : *选中) {
-        if (d.取模式() != 数据模式::ECI) 规格.段.push_back({d.取模式(), d.取字符数()});
-        else if (规格.ECI < 0) 规格.ECI = d.取字符数();
+        if (d.取模式() == 数据模式::结构链接) {
+            规格.链接序号 = d.取数据()[0] >> 4;
+            规格.链接总数 = (d.取数据()[0] & 15) + 1;
+            规格.链接校验 = d.取数据()[1];
+        } else if (d.取模式() != 数据模式::ECI) {
+            规格.段.push_back({d.取模式(), d.取字符数()});
+        } else if (规格.ECI < 0) {
+            规格.ECI = d.取字符数();
+        }
     }
     return 制作符号(std::move(规格), 搜索掩码(最终位, 级别, 版本号, 选项.掩码));
 }
 
 二维码符号 按段生成符号(const std::vector<编码段>& 段, 纠错等级 等级, const 编码选项& 选项) {
+    if (选项.微型) return 组装微型符号({微型段列表{段, 段, 段, 段}}, 等级, 选项);
     return 组装符号({分组段列表{段, 段, 段}}, 等级, 选项);
 }
 

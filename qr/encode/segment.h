@@ -49,6 +49,9 @@ private:
 // 0xB0A1-0xFAFE: the Hanzi mode of GB/T 18284 (subset GB2312), 13 bits each. Not every
 // reader decodes it (字符不可编码, or 非UTF8文本);
 编码段 制作中国汉字段(std::string_view 文本);
+// the structured-append header of symbol 序号 (0..总数-1) of a set of 总数 (2..16) whose
+// whole data has the parity 校验 (0..255, the XOR of its bytes); it goes first (使用错误);
+编码段 制作结构链接段(int32_t 序号, int32_t 总数, int32_t 校验);
 // an ECI designator 0..999999: the bytes of the segments after it are text in that
 // character set (26 UTF-8, 3 ISO-8859-1, 20 Shift JIS, 29 GB2312/GBK, 32 GB18030 ...)
 // (使用错误 outside the range).
@@ -70,6 +73,12 @@ std::string 转换字符集(std::string_view 文本, std::string_view 字符集)
 bool 可作日本汉字(std::string_view 文本);
 bool 可作中国汉字(std::string_view 文本);
 
+// The most characters of the mode (digits, characters, bytes) one segment holds in the
+// largest version the options allow at the level, by the same capacity rule as the symbol
+// calls: 0 where that version has no such mode or level. Throws 使用错误 for options out of
+// range or a mode that is no data mode.
+int32_t 计算最多字符数(数据模式 模式, 纠错等级 等级, const 编码选项& 选项 = {});
+
 // Bits the segments take in a symbol of the version (1..40), mode indicators and count
 // fields included.
 int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本号);
@@ -87,5 +96,23 @@ int64_t 计算段列表位数(const std::vector<编码段>& 段, int32_t 版本�
 // the Latin-1 text that 生成符号 refuses as 非UTF8文本. With 选项.声明UTF8 an ECI 26 comes
 // first. Throws as 按段生成符号, and 空白内容 for no bytes.
 二维码符号 生成字节符号(std::string_view 字节, 纠错等级 等级 = 纠错等级::L, const 编码选项& 选项 = {});
+
+// A content split over 2..16 symbols that a reader joins back, each beginning with the
+// structured-append header (its index, the set's size, the parity of the whole content).
+// A split never falls inside a UTF-8 character, and so never inside a Kanji or Hanzi one.
+// 符号数 2..16: that many parts of about equal length, all of the smallest version of the
+// options' range that holds each. 符号数 0: the fewest symbols of the options' largest
+// version (at least 2), then the smallest version that still needs no more of them; each
+// symbol but the last as full as that version allows. The options apply to each symbol.
+// The parity is the XOR of the content's bytes as a reader gets them back (Kanji and Hanzi
+// characters by their Shift JIS and GB2312 codes).
+// Throws as 生成符号, and 使用错误 for a count outside 2..16, Micro QR, or a content of
+// fewer characters than symbols; 内容过长 when 16 symbols of the largest version cannot
+// hold it.
+std::vector<二维码符号> 生成结构链接符号(std::string_view 内容, 纠错等级 等级, const 编码选项& 选项 = {},
+                                       int32_t 符号数 = 0);
+// The same for any bytes, in byte mode (as 生成字节符号): the split may fall anywhere.
+std::vector<二维码符号> 生成结构链接字节符号(std::string_view 字节, 纠错等级 等级, const 编码选项& 选项 = {},
+                                           int32_t 符号数 = 0);
 
 }  // namespace qr

@@ -6,6 +6,7 @@
 
 #include "qr/encode/charset.h"
 #include "qr/encode/encoder.h"
+#include "qr/encode/micro.h"
 #include "qr/model/module.h"
 
 namespace qr {
@@ -48,7 +49,8 @@ int32_t 取计数位宽(数据模式 模式, int32_t 版本组) {
     switch (模式) {
         case 数据模式::日本汉字:
         case 数据模式::中国汉字: return 8 + 2 * 版本组;
-        case 数据模式::ECI: return 0;
+        case 数据模式::ECI:
+        case 数据模式::结构链接: return 0;
         default: return 取模式对象(模式).取计数位数表()[static_cast<size_t>(版本组)];
     }
 }
@@ -57,7 +59,38 @@ int32_t 取段头位数(数据模式 模式, int32_t 版本组) {
     return 4 + (模式 == 数据模式::中国汉字 ? 4 : 0) + 取计数位宽(模式, 版本组);
 }
 
+段头表 取常规段头(int32_t 版本组) {
+    return {取段头位数(数据模式::数字, 版本组), 取段头位数(数据模式::字母数字, 版本组), 取段头位数(数据模式::字节, 版本组),
+            取段头位数(数据模式::日本汉字, 版本组), 取段头位数(数据模式::中国汉字, 版本组)};
+}
+
+段头表 取微型段头(int32_t 版本) {
+    段头表 头{};
+    constexpr 数据模式 模式[] = {数据模式::数字, 数据模式::字母数字, 数据模式::字节, 数据模式::日本汉字};
+    for (size_t m = 0; m < 4; ++m) {
+        const int32_t 宽 = 取微型计数位宽(模式[m], 版本);
+        头[m] = 宽 < 0 ? -1 : 取微型模式位数(版本) + 宽;
+    }
+    头[4] = -1;  // no Hanzi in Micro QR
+    return 头;
+}
+
+int32_t 查段头(const 段头表& 头, 数据模式 模式) {
+    switch (模式) {
+        case 数据模式::数字: return 头[0];
+        case 数据模式::字母数字: return 头[1];
+        case 数据模式::字节: return 头[2];
+        case 数据模式::日本汉字: return 头[3];
+        case 数据模式::中国汉字: return 头[4];
+        default: return -1;
+    }
+}
+
 std::vector<段范围> 计算最优分段(std::string_view 内容, int32_t 版本组, 可用汉字模式 汉字) {
+    return 计算最优分段(内容, 取常规段头(版本组), 汉字);
+}
+
+std::vector<段范围> 计算最优分段(std::string_view 内容, const 段头表& 头, 可用汉字模式 汉字) {
     constexpr int64_t 无 = std::numeric_limits<int64_t>::max() / 2;
     constexpr 数据模式 三模式[] = {数据模式::数字, 数据模式::字母数字, 数据模式::字节};
     const size_t n = 内容.size();
@@ -82,24 +115,25 @@ std::vector<段范围> 计算最优分段(std::string_view 内容, int32_t 版�
         for (uint8_t s = 0; s <= 字节态; ++s)
             if (位[i][s] < 无 && 可用(状态模式(s), 字节)) 放(i + 1, 下一状态[s], 位[i][s] + 增加位数[下一状态[s]], s);
         for (size_t m = 0; m < 3; ++m)
-            if (可用(三模式[m], 字节))
-                放(i + 1, 首状态[m], 最少 + 4 + 取计数位宽(三模式[m], 版本组) + 首字符位数[m],
-                   static_cast<uint8_t>(状态数 + 最佳));
+            if (头[m] >= 0 && 可用(三模式[m], 字节))
+                放(i + 1, 首状态[m], 最少 + 头[m] + 首字符位数[m], static_cast<uint8_t>(状态数 + 最佳));
         if (!汉字.日本汉字 && !汉字.中国汉字) continue;
         const 解码字符 c = 解码UTF8(内容, i);
         if (c.长度 < 2) continue;  // ASCII is never cheaper as a double-byte character
         for (const uint8_t s : {日态, 中态}) {
-            const bool 许可 = s == 日态 ? 汉字.日本汉字 && 取日本汉字值(c.码点) >= 0
-                                        : 汉字.中国汉字 && 取中国汉字值(c.码点) >= 0;
+            const int32_t 头位 = 查段头(头, 状态模式(s));
+            const bool 许可 = 头位 >= 0 && (s == 日态 ? 汉字.日本汉字 && 取日本汉字值(c.码点) >= 0
+                                                     : 汉字.中国汉字 && 取中国汉字值(c.码点) >= 0);
             if (!许可) continue;
             if (位[i][s] < 无) 放(i + c.长度, s, 位[i][s] + 汉字位数, s);
-            放(i + c.长度, s, 最少 + 取段头位数(状态模式(s), 版本组) + 汉字位数, static_cast<uint8_t>(状态数 + 最佳));
+            放(i + c.长度, s, 最少 + 头位 + 汉字位数, static_cast<uint8_t>(状态数 + 最佳));
         }
     }
     uint8_t s = 0;
     for (uint8_t t = 1; t < 状态数; ++t)
         if (位[n][t] < 位[n][s]) s = t;
     std::vector<段范围> 段;
+    if (位[n][s] >= 无) return 段;
     size_t 止 = n;
     for (size_t i = n; i > 0;) {
         // The character that ends at i: one byte, or a whole sequence for Kanji and Hanzi.
@@ -133,6 +167,7 @@ int64_t 计算段位数(数据模式 模式, int64_t 字符数) {
         case 数据模式::日本汉字:
         case 数据模式::中国汉字: return 汉字位数 * k;
         case 数据模式::ECI: return k < 128 ? 8 : k < 16384 ? 16 : 24;
+        case 数据模式::结构链接: return 16;
         case 数据模式::字节: break;
     }
     return 8 * k;

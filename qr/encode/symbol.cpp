@@ -7,6 +7,7 @@
 
 #include "qr/encode/encoder.h"
 #include "qr/encode/mask_search.h"
+#include "qr/encode/micro.h"
 #include "qr/encode/segment.h"
 #include "qr/encode/segments.h"
 #include "qr/model/frame.h"
@@ -36,6 +37,7 @@ const char* 取模式名称(数据模式 模式) {
         case 数据模式::数字: return "数字";
         case 数据模式::字母数字: return "字母数字";
         case 数据模式::ECI: return "ECI";
+        case 数据模式::结构链接: return "结构链接";
         case 数据模式::日本汉字: return "日本汉字";
         case 数据模式::中国汉字: return "中国汉字";
         case 数据模式::字节: break;
@@ -48,6 +50,7 @@ const char* 取模式英文名(数据模式 模式) {
         case 数据模式::数字: return "numeric";
         case 数据模式::字母数字: return "alphanumeric";
         case 数据模式::ECI: return "eci";
+        case 数据模式::结构链接: return "structured-append";
         case 数据模式::日本汉字: return "kanji";
         case 数据模式::中国汉字: return "hanzi";
         case 数据模式::字节: break;
@@ -69,11 +72,15 @@ struct 符号制作 {
     static 二维码符号 制作(符号规格&& 规格, 掩码搜索结果&& 掩码) {
         二维码符号 s;
         s.版本号_ = 规格.版本号;
+        s.微型_ = 规格.微型;
         s.边长_ = 掩码.边长;
         s.掩码_ = 掩码.掩码;
         s.等级_ = 规格.等级;
         s.段_ = std::move(规格.段);
         s.ECI_ = 规格.ECI;
+        s.链接序号_ = 规格.链接序号;
+        s.链接总数_ = 规格.链接总数;
+        s.链接校验_ = 规格.链接校验;
         s.数据码字数_ = 规格.数据码字数;
         s.容错码字数_ = 规格.容错码字数;
         s.块数_ = 规格.块数;
@@ -88,7 +95,8 @@ bool 是默认选项(const 编码选项& 选项) {
     const 编码选项 默认;
     return 选项.分段优化 == 默认.分段优化 && 选项.声明UTF8 == 默认.声明UTF8 && 选项.精确容量 == 默认.精确容量 &&
            选项.最小版本 == 默认.最小版本 && 选项.最大版本 == 默认.最大版本 && 选项.掩码 == 默认.掩码 &&
-           选项.提升等级 == 默认.提升等级 && 选项.日本汉字 == 默认.日本汉字 && 选项.中国汉字 == 默认.中国汉字;
+           选项.提升等级 == 默认.提升等级 && 选项.日本汉字 == 默认.日本汉字 && 选项.中国汉字 == 默认.中国汉字 &&
+           选项.微型 == 默认.微型;
 }
 
 namespace {
@@ -121,11 +129,32 @@ std::vector<分组段列表> 文本候选(std::string_view 内容, const 编码�
     return 候选;
 }
 
+// Micro QR: for each version M1..M4 the split its modes allow (fewest bits, or one segment).
+std::vector<微型段列表> 微型文本候选(std::string_view 内容, const 编码选项& 选项) {
+    const 可用汉字模式 汉字{选项.日本汉字, false};
+    微型段列表 列表;
+    for (int32_t v = 1; v <= 微型最大版本; ++v) {
+        std::vector<段范围> 范围 = 选项.分段优化 ? 计算最优分段(内容, 取微型段头(v), 汉字) : 单段(内容, 汉字);
+        bool 可用 = !范围.empty();
+        for (const 段范围& d : 范围) 可用 &= 查段头(取微型段头(v), d.模式) >= 0;
+        if (可用) 列表[static_cast<size_t>(v - 1)] = 制作段列表(内容, 范围);
+    }
+    return {列表};
+}
+
 }  // namespace
 
 int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选项) {
     检查编码选项(选项);
     if (是默认选项(选项)) return 计算数据字节数(内容);
+    if (选项.微型) {
+        const int32_t v = std::min(选项.最大版本, 微型最大版本);
+        const auto& 段 = 微型文本候选(内容, 选项).front()[static_cast<size_t>(v - 1)];
+        if (段.empty()) return INT64_MAX;  // the version's modes cannot hold it at all
+        int64_t 位数 = 0;
+        for (const 编码段& d : 段) 位数 += 查段头(取微型段头(v), d.取模式()) + d.取数据位数();
+        return (位数 + 7) / 8;
+    }
     const int32_t 组 = 取版本组(选项.最大版本);
     int64_t 最少 = INT64_MAX;
     for (const 分组段列表& 列表 : 文本候选(内容, 选项))
@@ -135,6 +164,10 @@ int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选�
 
 int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项) {
     检查编码选项(选项);
+    if (选项.微型) {
+        const 微型规格* 规格 = 取微型规格(std::min(选项.最大版本, 微型最大版本), 等级);
+        return 规格 ? 规格->数据位数 / 8 : 0;
+    }
     const 版本类& 版本 = 取固定表集().版本[static_cast<size_t>(选项.最大版本 - 1)];
     return 版本.取总码字数() - 版本.块组(static_cast<int32_t>(等级)).取容错码字总数() -
            (选项.精确容量 ? 0 : 版本余量);
@@ -149,6 +182,7 @@ int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项) {
         const 编码类 编码器;
         编码器.检查长度上限(内容.size());
         编码器.检查UTF8(内容);
+        if (选项.微型) return 组装微型符号(微型文本候选(内容, 选项), 等级, 选项);
         return 组装符号(文本候选(内容, 选项), 等级, 选项);
     }
     二维码类 记录;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,13 @@ char 取等级字母(纠错等级 等级);
 // The data modes; the value is the 4-bit mode indicator. 生成符号 uses the first three
 // unless asked; Kanji (Shift JIS) and Hanzi (GB2312, GB/T 18284) are opt-in, and an ECI
 // designator is a segment of its own (qr/encode/segment.h).
-enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 字节 = 4, ECI = 7, 日本汉字 = 8, 中国汉字 = 13 };
-// "数字", "字母数字", "字节", "ECI", "日本汉字", "中国汉字": the mode's name as the module's
-// record shows it.
+// The structured-append header is a segment of its own too.
+enum class 数据模式 : uint8_t { 数字 = 1, 字母数字 = 2, 结构链接 = 3, 字节 = 4, ECI = 7, 日本汉字 = 8, 中国汉字 = 13 };
+// "数字", "字母数字", "结构链接", "字节", "ECI", "日本汉字", "中国汉字": the mode's name as
+// the module's record shows it.
 const char* 取模式名称(数据模式 模式);
-// "numeric", "alphanumeric", "byte", "eci", "kanji", "hanzi": for programs that speak English.
+// "numeric", "alphanumeric", "structured-append", "byte", "eci", "kanji", "hanzi": for
+// programs that speak English.
 const char* 取模式英文名(数据模式 模式);
 
 // One segment of the data: its mode and how many characters it holds (bytes in byte mode).
@@ -56,6 +59,10 @@ struct 编码选项 {
     int32_t 掩码 = -1;
     // Once the version is chosen, raise the level to the highest that still fits it.
     bool 提升等级 = false;
+    // Micro QR (M1..M4) instead of a regular symbol: the version range then counts M1..M4
+    // (最大版本 40 means up to M4), the mask is 0..3, capacity is always exact, and there
+    // is no level H, no Hanzi and no ECI.
+    bool 微型 = false;
     // Kanji mode for characters Shift JIS holds in its double-byte ranges, Hanzi mode for
     // those GB2312 holds: a content entirely of such characters becomes one such segment,
     // and with 分段优化 the split may use them. Kanji first when both are allowed.
@@ -66,15 +73,25 @@ struct 编码选项 {
 // Everything known about one encoded symbol. A plain value: copy it, keep it, share it.
 class 二维码符号 {
 public:
-    int32_t 取版本号() const { return 版本号_; }  // 1..40
-    int32_t 取边长() const { return 边长_; }      // 17 + 4 × version modules
-    int32_t 取掩码() const { return 掩码_; }      // 0..7
+    int32_t 取版本号() const { return 版本号_; }  // 1..40, or 1..4 for Micro QR M1..M4
+    bool 是微型() const { return 微型_; }
+    // "7" for version 7, "M3" for Micro QR M3.
+    std::string 取版本名() const { return (微型_ ? "M" : "") + std::to_string(版本号_); }
+    int32_t 取边长() const { return 边长_; }      // 17 + 4 × version, or 9 + 2 × M version, modules
+    int32_t 取掩码() const { return 掩码_; }      // 0..7, or 0..3 for Micro QR
+    // The quiet zone the standard asks for: 4 modules, 2 for Micro QR.
+    int32_t 取标准静区() const { return 微型_ ? 2 : 4; }
     纠错等级 取等级() const { return 等级_; }
     数据模式 取模式() const { return 段_.front().模式; }  // the first data segment's mode
     // The data segments in order, ECI designators left out.
     const std::vector<数据段>& 取数据段() const { return 段_; }
     bool 有UTF8声明() const { return ECI_ == 26; }  // an ECI 26 header was written
     int32_t 取ECI指示符() const { return ECI_; }     // the first ECI designator, or -1
+    // One of a structured-append set: its index from 0, the set's size (2..16) and the
+    // parity of the whole content; 取链接总数() is 0 for a symbol on its own.
+    int32_t 取链接序号() const { return 链接序号_; }
+    int32_t 取链接总数() const { return 链接总数_; }
+    int32_t 取链接校验() const { return 链接校验_; }
     int32_t 取总码字数() const { return 数据码字数_ + 容错码字数_; }
     int32_t 取数据码字数() const { return 数据码字数_; }
     int32_t 取容错码字数() const { return 容错码字数_; }
@@ -87,9 +104,11 @@ public:
 private:
     friend struct 符号制作;
     int32_t 版本号_ = 0, 边长_ = 0, 掩码_ = 0;
+    bool 微型_ = false;
     纠错等级 等级_ = 纠错等级::L;
     std::vector<数据段> 段_;
     int32_t ECI_ = -1;
+    int32_t 链接序号_ = 0, 链接总数_ = 0, 链接校验_ = 0;
     int32_t 数据码字数_ = 0, 容错码字数_ = 0, 块数_ = 0;
     std::vector<uint8_t> 模块_;
 };
@@ -122,8 +141,10 @@ int32_t 最多数据字节数(纠错等级 等级);
 // the largest version they allow: with the margin, the bits beyond the first segment's
 // header in bytes against the data codewords less 3; with exact capacity, all the bits in
 // bytes against the data codewords. The content fits that version when the first is at
-// most the second. Throw 使用错误 for options out of range, and 计算数据字节数 as 生成符号
-// for a content that is not valid UTF-8 where a mode needs it.
+// most the second. For Micro QR: the bits in whole bytes, rounded up, against the largest
+// version's data bits in whole bytes, rounded down (0 for a level it does not have; the
+// first is INT64_MAX when that version's modes cannot hold the content at all). Throw
+// 使用错误 for options out of range.
 int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选项);
 int32_t 最多数据字节数(纠错等级 等级, const 编码选项& 选项);
 

@@ -8,6 +8,12 @@
 namespace clitest {
 namespace {
 
+// The summary line without its time, which differs from run to run.
+std::string 去掉用时(const std::string& 报告) {
+    const auto 逗号 = 报告.rfind(", ");
+    return 逗号 == std::string::npos ? 报告 : 报告.substr(0, 逗号) + "\n";
+}
+
 class 批量测试 : public 工具测试 {
 protected:
     std::filesystem::path 输出目录() const { return 目录 / "out"; }
@@ -32,20 +38,20 @@ TEST_F(批量测试, BadLinesAreReportedAndTheOthersWritten) {
     EXPECT_EQ(解码("0001.bmp"), std::vector<std::string>{"FIRST"}) << "the CR of CR LF is dropped";
     EXPECT_EQ(解码("0003.bmp"), std::vector<std::string>{"third line"});
     EXPECT_EQ(解码("0005.bmp"), std::vector<std::string>{"fifth 福"});
-    EXPECT_EQ(结果.错误,
-              "xilaixia-qr: line 2:\n"
-              "异常来源：[二维码模块]\n方法名称：编码()\n异常信息：没有编码内容\n"
+    // The blank line is skipped, not failed.
+    EXPECT_EQ(去掉用时(结果.错误),
               "xilaixia-qr: line 4:\n"
-              "异常来源：[编码类]\n方法名称：初始化二维码()\n异常信息：\n"
-              "xilaixia-qr: the content needs 3000 data bytes; level L holds at most 2953 (version 40)\n"
-              "xilaixia-qr: 2 of 5 lines failed\n");
+              "xilaixia-qr: the content needs 3000 data bytes; level L holds at most 2953 (version 40): shorten it, "
+              "or use a lower level (-l L holds the most)\n"
+              "xilaixia-qr: 5 lines: 3 written, 1 failed, 1 blank skipped\n");
 }
 
 TEST_F(批量测试, AllGoodLinesSucceedInTheChosenFormat) {
     auto 结果 = 运行工具({"--batch", "-", "-o", 输出目录().string(), "-t", "png", "-s", "150", "-l", "h"},
                          "ONE\ntwo\n3");
     EXPECT_EQ(结果.状态, 0) << 结果.错误;
-    EXPECT_EQ(结果.错误, "") << "no progress bar when standard error is no terminal";
+    EXPECT_EQ(去掉用时(结果.错误), "xilaixia-qr: 3 lines: 3 written, 0 failed, 0 blank skipped\n")
+        << "the summary alone: no progress bar when standard error is no terminal";
     EXPECT_EQ(输出文件(), (std::vector<std::string>{"0001.png", "0002.png", "0003.png"}));
     const std::string 内容[] = {"ONE", "two", "3"};
     for (int i = 0; i < 3; ++i) {
@@ -56,14 +62,14 @@ TEST_F(批量测试, AllGoodLinesSucceedInTheChosenFormat) {
     }
 }
 
-// Empty lines fail at once (blank content), which keeps ten thousand lines quick.
+// Blank lines are skipped at once, which keeps ten thousand lines quick; the files keep
+// their line numbers.
 TEST_F(批量测试, NumbersGrowPastFourDigits) {
     std::string 列表 = "1\n" + std::string(9997, '\n') + "9999\n10000\n";
     写文件(目录 / "list.txt", 列表);
     auto 结果 = 运行工具({"--batch", 路径("list.txt"), "-o", 输出目录().string(), "-t", "txt"});
-    EXPECT_EQ(结果.状态, 1);
-    EXPECT_NE(结果.错误.find("xilaixia-qr: line 9998:\n"), std::string::npos);
-    EXPECT_NE(结果.错误.find("xilaixia-qr: 9997 of 10000 lines failed\n"), std::string::npos);
+    EXPECT_EQ(结果.状态, 0);
+    EXPECT_EQ(去掉用时(结果.错误), "xilaixia-qr: 10000 lines: 3 written, 0 failed, 9997 blank skipped\n");
     EXPECT_EQ(输出文件(), (std::vector<std::string>{"0001.txt", "10000.txt", "9999.txt"}));
 }
 
@@ -72,25 +78,27 @@ TEST_F(批量测试, GbkLinesAreConvertedAndBadOnesNamed) {
     auto 结果 = 运行工具({"--batch", 路径("list.txt"), "--encoding", "gbk", "-o", 输出目录().string()});
     EXPECT_EQ(结果.状态, 1);
     EXPECT_EQ(解码("0001.bmp"), std::vector<std::string>{"新年"});
-    EXPECT_EQ(结果.错误,
+    EXPECT_EQ(去掉用时(结果.错误),
               "xilaixia-qr: line 2:\nxilaixia-qr: input is not valid GBK at byte offset 2 (byte 0xFF)\n"
-              "xilaixia-qr: 1 of 2 lines failed\n");
+              "xilaixia-qr: 2 lines: 1 written, 1 failed, 0 blank skipped\n");
 }
 
 TEST_F(批量测试, InfoIsGivenPerLine) {
     auto 结果 = 运行工具({"--batch", "-", "-o", 输出目录().string(), "--info", "-t", "txt"}, "1\nA\n");
     ASSERT_EQ(结果.状态, 0) << 结果.错误;
     EXPECT_EQ(结果.错误.rfind("line: 1\nversion: 1\nmask: ", 0), 0u) << 结果.错误;
-    EXPECT_NE(结果.错误.find("\nmode: 数字\n"), std::string::npos);
+    EXPECT_NE(结果.错误.find("\nmode: numeric\n"), std::string::npos);
     EXPECT_NE(结果.错误.find("\nline: 2\nversion: 1\n"), std::string::npos);
-    EXPECT_NE(结果.错误.find("\nmode: 字母数字\n"), std::string::npos);
+    EXPECT_NE(结果.错误.find("\nmode: alphanumeric\n"), std::string::npos);
 }
 
 TEST_F(批量测试, ProgressBarOnlyOnATerminal) {
     写文件(目录 / "list.txt", "A\nB\nC\n");
     auto 结果 = 在终端运行工具({"--batch", 路径("list.txt"), "-o", 输出目录().string()});
     EXPECT_EQ(结果.状态, 0) << 结果.输出;
-    EXPECT_NE(结果.输出.find("[" + std::string(30, '#') + "] 3/3"), std::string::npos) << 结果.输出;
+    EXPECT_NE(结果.输出.find("[" + std::string(30, '#') + "] 3/3 lines, "), std::string::npos) << 结果.输出;
+    EXPECT_NE(结果.输出.find("xilaixia-qr: 3 lines: 3 written, 0 failed, 0 blank skipped, "), std::string::npos)
+        << 结果.输出;
     EXPECT_EQ(输出文件().size(), 3u);
 }
 
@@ -98,7 +106,7 @@ TEST_F(批量测试, ProgressBarOnlyOnATerminal) {
 TEST_F(批量测试, FilesCarryTheFormatsExtension) {
     const std::pair<std::string, std::string> 情形表[] = {
         {"bmp", "bmp"}, {"png", "png"},   {"svg", "svg"},   {"txt", "txt"},
-        {"utf8", "utf8"}, {"utf8i", "utf8i"}, {"ansi", "ansi"},
+        {"utf8", "utf8"}, {"utf8i", "utf8i"}, {"ansi", "ansi"}, {"ansiutf8", "ansiutf8"},
     };
     for (const auto& [格式, 扩展名] : 情形表) {
         std::filesystem::remove_all(输出目录());
@@ -121,7 +129,7 @@ TEST_F(批量测试, ByteOrderMarkBeforeTheFirstLineIsDropped) {
 TEST_F(批量测试, ParallelRunWritesWhatOneThreadWrites) {
     std::string 列表;
     for (int i = 1; i <= 300; ++i) {
-        if (i % 37 == 0) 列表 += "\n";  // blank: fails
+        if (i % 37 == 0) 列表 += "\n";  // blank: skipped
         else if (i % 53 == 0) 列表 += std::string(3000, 'x') + "\n";  // too long: fails
         else 列表 += "line " + std::to_string(i) + " " + std::string(static_cast<size_t>(i % 90), 'z') + "\n";
     }
@@ -133,13 +141,14 @@ TEST_F(批量测试, ParallelRunWritesWhatOneThreadWrites) {
         std::filesystem::remove_all(输出目录());
         auto 结果 = 运行工具({"--batch", 路径("list.txt"), "-o", 输出目录().string(), "-t", "png", "-j", 线程数[k]});
         EXPECT_EQ(结果.状态, 1);
-        报告[k] = 结果.错误;
+        报告[k] = 去掉用时(结果.错误);
         for (const auto& 名 : 输出文件()) 文件组[k][名] = 读文件(输出目录() / 名);
     }
     EXPECT_EQ(文件组[0].size(), 300u - 8u - 5u);
     EXPECT_TRUE(文件组[0] == 文件组[1]) << "the same files with the same bytes";
     EXPECT_EQ(报告[0], 报告[1]);
-    EXPECT_NE(报告[1].find("xilaixia-qr: 13 of 300 lines failed\n"), std::string::npos) << 报告[1];
+    EXPECT_NE(报告[1].find("xilaixia-qr: 300 lines: 287 written, 5 failed, 8 blank skipped\n"), std::string::npos)
+        << 报告[1];
 }
 
 TEST_F(批量测试, UnreadableListIsAnError) {

@@ -20,9 +20,12 @@ TEST_F(工具测试, ModuleReportsGoToStandardErrorWithStatusOne) {
         {{"-s", "200x24", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") +
                                       "xilaixia-qr: -s 200x24 is too small for this symbol: use -s 200x25 or more, or "
                                       "leave -s out to size the picture by modules\n"},
-        {{"-s", "30000", "ABC"}, 报告("二维码模块", "创建二维码", "图片尺寸过大")},
-        {{"  "}, 报告("二维码模块", "编码", "没有编码内容")},
-        {{"-i", "-"}, 报告("二维码模块", "编码", "没有编码内容")},
+        {{"  "}, 报告("二维码模块", "编码", "没有编码内容") +
+                     "xilaixia-qr: the content is only spaces: give the text to encode as CONTENT, with -i FILE "
+                     "or on standard input\n"},
+        {{"-i", "-"}, 报告("二维码模块", "编码", "没有编码内容") +
+                          "xilaixia-qr: the content is empty: give the text to encode as CONTENT, with -i FILE or on "
+                          "standard input\n"},
     };
     for (const auto& 例 : 情形表) {
         auto 参数 = 例.参数;
@@ -36,7 +39,7 @@ TEST_F(工具测试, ModuleReportsGoToStandardErrorWithStatusOne) {
 }
 
 // At the edge of version 40: the most a level holds still encodes, one byte more fails
-// with the module's report (empty message) and our line of figures.
+// with our line of figures (the module's report for it has an empty message).
 TEST_F(工具测试, TooLongContentSaysWhatItNeedsAndWhatTheLevelHolds) {
     struct 情形 {
         std::string 级别;
@@ -59,7 +62,8 @@ TEST_F(工具测试, TooLongContentSaysWhatItNeedsAndWhatTheLevelHolds) {
 
         auto 不能 = 运行工具({"-t", "txt", "-l", 例.级别, "-i", "-"}, 例.过长);
         EXPECT_EQ(不能.状态, 1);
-        EXPECT_EQ(不能.错误, 报告("编码类", "初始化二维码", "") + "xilaixia-qr: the content " + 例.说明 + " (version 40)\n");
+        EXPECT_EQ(不能.错误, "xilaixia-qr: the content " + 例.说明 +
+                                " (version 40): shorten it, or use a lower level (-l L holds the most)\n");
         EXPECT_EQ(不能.输出, "");
     }
 }
@@ -171,7 +175,7 @@ TEST_F(工具测试, HelpAndVersionReportFailedWrites) {
 
 // A content that starts with a dash comes after "--".
 TEST_F(工具测试, DoubleDashEndsTheOptions) {
-    auto 结果 = 运行工具({"-o", 路径("d.bmp"), "--", "-HELLO-"});
+    auto 结果 = 运行工具({"-s", "100", "-o", 路径("d.bmp"), "--", "-HELLO-"});
     ASSERT_EQ(结果.状态, 0) << 结果.错误;
     EXPECT_EQ(字节(读文件(目录 / "d.bmp")), 模块位图("-HELLO-"));
 }
@@ -199,10 +203,10 @@ TEST_F(工具测试, BinaryFormatsAreNotWrittenToATerminal) {
     auto 画 = 在终端运行工具({"-t", "utf8", "ABC"});
     EXPECT_EQ(画.状态, 0);
     EXPECT_NE(画.输出.find("\u2588"), std::string::npos);
-    // Without -o and -t a terminal gets the ansi drawing, the same as asking for it.
+    // Without -o and -t a terminal gets the ansiutf8 drawing, the same as asking for it.
     auto 默认 = 在终端运行工具({"ABC"});
     EXPECT_EQ(默认.状态, 0) << 默认.输出;
-    EXPECT_EQ(默认.输出, 在终端运行工具({"-t", "ansi", "ABC"}).输出);
+    EXPECT_EQ(默认.输出, 在终端运行工具({"-t", "ansiutf8", "ABC"}).输出);
     EXPECT_NE(默认.输出.find("\033["), std::string::npos) << 默认.输出;
     auto 文件 = 在终端运行工具({"-o", 路径("t.bmp"), "ABC"});
     EXPECT_EQ(文件.状态, 0) << "a file is fine even when the terminal is attached";

@@ -107,20 +107,27 @@ TEST_P(格式测试, TxtIsTheModuleMatrixWithoutQuietZone) {
     EXPECT_EQ(不符, 0);
 }
 
-TEST_P(格式测试, Utf8DrawsTheSymbolWithTwoModulesOfQuietZone) {
+// utf8 inks the light modules (for a dark terminal), utf8i the dark ones; both with the
+// default quiet zone of 4 modules.
+TEST_P(格式测试, HalfBlocksDrawTheSymbolWithFourModulesOfQuietZone) {
     auto 文本 = 生成("a.txt");
-    auto 画 = 生成("a.utf8", {"-t", "utf8"});
-    ASSERT_EQ(画.状态, 0) << 画.错误;
     auto 网格 = 读TXT(读文件(目录 / "a.txt"));
-    auto 半块 = 读半块(读文件(目录 / "a.utf8"));
-    ASSERT_TRUE(网格 && 半块);
+    ASSERT_TRUE(网格);
     const size_t n = 网格->size();
-    ASSERT_EQ(半块->size(), (n + 4 + 1) / 2 * 2) << "two rows per line";
-    ASSERT_EQ(半块->front().size(), n + 4);
-    for (size_t y = 0; y < 半块->size(); ++y) {
-        const bool 内行 = y >= 2 && y < n + 2;
-        const std::string 期望 = 内行 ? "00" + (*网格)[y - 2] + "00" : std::string(n + 4, '0');
-        EXPECT_EQ((*半块)[y], 期望) << "row " << y;
+    for (const auto& [格式, 墨为浅] : {std::pair{"utf8", true}, std::pair{"utf8i", false}}) {
+        auto 画 = 生成("a.utf8", {"-t", 格式});
+        ASSERT_EQ(画.状态, 0) << 画.错误;
+        auto 半块 = 读半块(读文件(目录 / "a.utf8"));
+        ASSERT_TRUE(半块);
+        ASSERT_EQ(半块->size(), (n + 8 + 1) / 2 * 2) << 格式 << ": two rows per line";
+        ASSERT_EQ(半块->front().size(), n + 8);
+        for (size_t y = 0; y < n + 8; ++y) {
+            const bool 内行 = y >= 4 && y < n + 4;
+            std::string 期望 = 内行 ? "0000" + (*网格)[y - 4] + "0000" : std::string(n + 8, '0');
+            if (墨为浅)
+                for (char& c : 期望) c = c == '1' ? '0' : '1';
+            EXPECT_EQ((*半块)[y], 期望) << 格式 << " row " << y;
+        }
     }
 }
 
@@ -152,7 +159,8 @@ TEST_F(工具测试, FormatFollowsExtensionUnlessGiven) {
         {"dir.png/a", {}, "BM"},
         {"a.png", {"-t", "svg"}, "<?xml"},
         {"a.bmp", {"--format", "PNG"}, "\x89PNG"},
-        {"a.svg", {"-t", "utf8"}, "  "},
+        {"a.svg", {"-t", "utf8i"}, "  "},
+        {"a.svg", {"-t", "utf8"}, "\u2588\u2588"},
     };
     std::filesystem::create_directory(目录 / "dir.png");
     for (const auto& 例 : 情形表) {
@@ -173,14 +181,13 @@ TEST_F(工具测试, TextFormatsGoToStandardOutput) {
     EXPECT_TRUE(读TXT(文本.输出));
 }
 
-// The size goes to the module as given; it reads 0 and negative numbers as 100.
-TEST_F(工具测试, SizeIsPassedAsGiven) {
+// The size is the picture's, whatever the symbol (sizes below 1 are usage errors).
+TEST_F(工具测试, SizeIsThePicturesSize) {
     struct 情形 {
         std::string 尺寸;
         int 宽, 高;
     };
-    const 情形 情形表[] = {{"57", 57, 57}, {"300x200", 300, 200}, {"0", 100, 100},
-                           {"-5x150", 100, 150}, {"120X0", 120, 100}};
+    const 情形 情形表[] = {{"57", 57, 57}, {"300x200", 300, 200}, {"120X90", 120, 90}};
     for (const auto& 例 : 情形表) {
         auto 结果 = 运行工具({"-s", 例.尺寸, "-o", 路径("s.bmp"), "ABC"});
         ASSERT_EQ(结果.状态, 0) << 例.尺寸 << ": " << 结果.错误;

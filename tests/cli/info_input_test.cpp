@@ -17,12 +17,12 @@ void PrintTo(const 符号& 例, std::ostream* 流) { *流 << 例.内容.substr(0
 
 // Versions from the data codewords at each level, with the encoder's 3-byte margin.
 const std::vector<符号> 符号表 = {
-    {"HELLO WORLD", "Q", 1, 21, 13, 13, 1, "字母数字", 3, "alphanumeric 11"},
-    {"12345", "l", 1, 21, 19, 7, 1, "数字", 1, "numeric 5"},
-    {"新年快乐", "M", 1, 21, 16, 10, 1, "字节", 0, "byte 12"},
-    {"abcdefghijklmnopqrst", "H", 3, 29, 26, 44, 2, "字节", 2, "byte 20"},
-    {"https://example.com/p/c/17yq18lq3slc?source=abcdefghijklmnop", "L", 4, 33, 80, 20, 1, "字节", 1, "byte 60"},
-    {std::string(200, 'x'), "q", 12, 65, 206, 260, 10, "字节", 3, "byte 200"},
+    {"HELLO WORLD", "Q", 1, 21, 13, 13, 1, "alphanumeric", 3, "alphanumeric 11"},
+    {"12345", "l", 1, 21, 19, 7, 1, "numeric", 1, "numeric 5"},
+    {"新年快乐", "M", 1, 21, 16, 10, 1, "byte", 0, "byte 12"},
+    {"abcdefghijklmnopqrst", "H", 3, 29, 26, 44, 2, "byte", 2, "byte 20"},
+    {"https://example.com/p/c/17yq18lq3slc?source=abcdefghijklmnop", "L", 4, 33, 80, 20, 1, "byte", 1, "byte 60"},
+    {std::string(200, 'x'), "q", 12, 65, 206, 260, 10, "byte", 3, "byte 200"},
 };
 
 class 信息测试 : public ::testing::TestWithParam<符号> {};
@@ -67,12 +67,13 @@ TEST_F(工具测试, StandardInputAndFilesGiveTheContent) {
     };
     for (const auto& 例 : 情形表) {
         const auto 期望 = 模块位图(例.内容);
-        auto 标准输入 = 运行工具({"-i", "-", "-o", 路径("in.bmp")}, 例.输入);
+        // -s 100: the entry's own picture, to compare with.
+        auto 标准输入 = 运行工具({"-s", "100", "-i", "-", "-o", 路径("in.bmp")}, 例.输入);
         ASSERT_EQ(标准输入.状态, 0) << 标准输入.错误;
         EXPECT_EQ(字节(读文件(目录 / "in.bmp")), 期望) << "stdin: " << 例.输入;
 
         写文件(目录 / "content", 例.输入);
-        auto 文件 = 运行工具({"--input", 路径("content")});
+        auto 文件 = 运行工具({"-s", "100", "-t", "bmp", "--input", 路径("content")});
         ASSERT_EQ(文件.状态, 0) << 文件.错误;
         EXPECT_EQ(字节(文件.输出), 期望) << "file: " << 例.输入;
     }
@@ -97,7 +98,7 @@ TEST_F(工具测试, GbkInputEqualsTheSameTextInUtf8) {
         ASSERT_EQ(文件.状态, 0) << 文件.错误;
         EXPECT_EQ(字节(读文件(目录 / "f.bmp")), 期望) << 例.utf8;
 
-        auto 参数 = 运行工具({"--encoding=GBK", "-l", "M", "-s", "100", 例.gbk});
+        auto 参数 = 运行工具({"--encoding=GBK", "-l", "M", "-s", "100", "-t", "bmp", 例.gbk});
         ASSERT_EQ(参数.状态, 0) << 参数.错误;
         EXPECT_EQ(字节(参数.输出), 期望) << 例.utf8;
     }
@@ -166,7 +167,9 @@ TEST_F(工具测试, ByteOrderMarkIsDropped) {
 TEST_F(工具测试, GbkFullWidthSpaceIsBlankContent) {
     auto 结果 = 运行工具({"--encoding", "gbk", "\xA1\xA1 "});
     EXPECT_EQ(结果.状态, 1);
-    EXPECT_EQ(结果.错误, "异常来源：[二维码模块]\n方法名称：编码()\n异常信息：没有编码内容\n");
+    EXPECT_EQ(结果.错误, "异常来源：[二维码模块]\n方法名称：编码()\n异常信息：没有编码内容\n"
+                         "xilaixia-qr: the content is only spaces: give the text to encode as CONTENT, with -i FILE or "
+                         "on standard input\n");
 }
 
 struct 无效输入 {

@@ -16,10 +16,10 @@ TEST_F(工具测试, PicturesWithoutSizeFitTheSymbol) {
         int 边长, 倍数, 边距;
     };
     const 情形 情形表[] = {
-        {{}, "ABC", 21, 4, 2},
+        {{}, "ABC", 21, 4, 4},
         {{"--scale", "1", "-m", "0"}, "ABC", 21, 1, 0},
         {{"--scale", "3", "--margin", "4"}, "ABC", 21, 3, 4},
-        {{}, std::string(2953, 'a'), 177, 4, 2},  // the most level L holds: never refused
+        {{}, std::string(2953, 'a'), 177, 4, 4},  // the most level L holds: never refused
     };
     for (const auto& 例 : 情形表) {
         for (const char* 文件 : {"m.bmp", "m.png"}) {
@@ -77,7 +77,9 @@ TEST_F(工具测试, PngColoursReachThePixels) {
     const 情形 情形表[] = {
         {{}, {0, 0, 0, 255}, {255, 255, 255, 255}, 0},
         {{"--dark", "112233", "--light", "DDEEFF"}, {0x11, 0x22, 0x33, 255}, {0xdd, 0xee, 0xff, 255}, 3},
-        {{"--light", "transparent"}, {0, 0, 0, 255}, {0, 0, 0, 0}, 3},
+        // Transparent is stored as white: a reader that drops the alpha sees light there.
+        {{"--light", "transparent"}, {0, 0, 0, 255}, {255, 255, 255, 0}, 3},
+        {{"--dark", "transparent", "--light", "000000"}, {255, 255, 255, 0}, {0, 0, 0, 255}, 3},
         {{"--dark", "ff000080"}, {255, 0, 0, 128}, {255, 255, 255, 255}, 3},
     };
     for (const auto& 例 : 情形表) {
@@ -90,8 +92,7 @@ TEST_F(工具测试, PngColoursReachThePixels) {
         EXPECT_EQ(PNG颜色类型(文件), 例.颜色类型);
         auto 图 = 读PNG彩色(文件);
         ASSERT_TRUE(图);
-        像素 角 = 图->at(8, 8), 空 = 图->at(0, 0);
-        if (例.浅[3] == 0) 空 = {0, 0, 0, 空[3]};  // a transparent pixel's colour does not matter
+        const 像素 角 = 图->at(16, 16), 空 = 图->at(0, 0);
         EXPECT_EQ(角, 例.深) << "the finder's corner";
         EXPECT_EQ(空, 例.浅) << "the quiet zone";
     }
@@ -164,8 +165,9 @@ TEST_F(工具测试, TerminalDrawingsScanWhereTheyAreMeantTo) {
         const char* 名;
     };
     const 情形 情形表[] = {
-        {"ansi", 暗, "ansi on dark"}, {"ansi", 亮, "ansi on light"},
-        {"utf8", 亮, "utf8 on light"}, {"utf8i", 暗, "utf8i on dark"},
+        {"ansi", 暗, "ansi on dark"},         {"ansi", 亮, "ansi on light"},
+        {"ansiutf8", 暗, "ansiutf8 on dark"}, {"ansiutf8", 亮, "ansiutf8 on light"},
+        {"utf8", 暗, "utf8 on dark"},         {"utf8i", 亮, "utf8i on light"},
     };
     const std::string 内容 = "https://example.com/p/c/17yq18lq3slc?source=terminal";
     for (const auto& 例 : 情形表) {
@@ -196,11 +198,14 @@ TEST_F(工具测试, DrawingWiderThanTheTerminalIsReported) {
     auto 运行 = [&](const std::string& 列, const std::string& 格式) {
         return testsupport::在终端运行({"/usr/bin/env", "COLUMNS=" + 列, XLX_QR_TOOL, "-t", 格式, "ABC"});
     };
-    EXPECT_NE(运行("30", "ansi").输出.find("xilaixia-qr: the code is 50 columns wide but the terminal has 30"),
+    EXPECT_NE(运行("30", "ansi").输出.find("xilaixia-qr: the code is 58 columns wide but the terminal has 30"),
               std::string::npos);
-    EXPECT_NE(运行("24", "utf8").输出.find("xilaixia-qr: the code is 25 columns wide but the terminal has 24"),
+    EXPECT_NE(运行("24", "utf8").输出.find("xilaixia-qr: the code is 29 columns wide but the terminal has 24"),
               std::string::npos);
-    EXPECT_EQ(运行("50", "ansi").输出.find("columns wide"), std::string::npos);
+    EXPECT_NE(运行("28", "ansiutf8").输出.find("xilaixia-qr: the code is 29 columns wide but the terminal has 28"),
+              std::string::npos);
+    EXPECT_EQ(运行("58", "ansi").输出.find("columns wide"), std::string::npos);
+    EXPECT_EQ(运行("29", "ansiutf8").输出.find("columns wide"), std::string::npos);
 }
 
 // What people put in codes, with the default options, scanned from the PNG file (by

@@ -162,7 +162,7 @@ std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配�
         {" ", false, false}, {"\u2580", true, false}, {"\u2584", false, true}, {"\u2588", true, true}};
     std::vector<uint8_t> 上, 下;
     std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> 行;
-    int 底 = 配色.背景;
+    int 底 = 配色.背景, 墨 = 配色.前景;
     for (size_t i = 0; i < 文本.size();) {
         if (文本[i] == '\n') {
             行.emplace_back(std::move(上), std::move(下));
@@ -176,7 +176,9 @@ std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配�
             if (止 == std::string::npos || 文本.compare(i, 2, "\033[") != 0) return std::nullopt;
             std::istringstream 参数(文本.substr(i + 2, 止 - i - 2));
             for (std::string 项; std::getline(参数, 项, ';');) {
-                if (项 == "0" || 项.empty()) 底 = 配色.背景;
+                if (项 == "0" || 项.empty()) 底 = 配色.背景, 墨 = 配色.前景;
+                else if (项 == "30") 墨 = 0;
+                else if (项 == "37" || 项 == "97") 墨 = 255;
                 else if (项 == "40") 底 = 0;
                 else if (项 == "47" || 项 == "107") 底 = 255;
                 else return std::nullopt;
@@ -188,8 +190,8 @@ std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配�
         for (const auto& 形 : 字形表)
             if (文本.compare(i, 形.字.size(), 形.字) == 0) 找到 = &形;
         if (!找到) return std::nullopt;
-        上.push_back(static_cast<uint8_t>(找到->上墨 ? 配色.前景 : 底));
-        下.push_back(static_cast<uint8_t>(找到->下墨 ? 配色.前景 : 底));
+        上.push_back(static_cast<uint8_t>(找到->上墨 ? 墨 : 底));
+        下.push_back(static_cast<uint8_t>(找到->下墨 ? 墨 : 底));
         i += 找到->字.size();
     }
     if (!上.empty()) 行.emplace_back(std::move(上), std::move(下));

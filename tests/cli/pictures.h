@@ -36,8 +36,8 @@ std::optional<彩色图> 读PNG彩色(const std::string& 文件);
 std::optional<灰度图> 画SVG(const std::string& 文本);
 
 // What a terminal shows for the text, one cell 1 pixel wide and 2 high: spaces and half
-// blocks in its own foreground and background, or in the background colours SGR 40
-// (black) and 47 or 107 (white) choose until ESC[0m. nullopt on any other character or
+// blocks in its own foreground and background, or in the colours SGR 30 and 40 (black),
+// 37, 97, 47 and 107 (white) choose until ESC[0m. nullopt on any other character or
 // escape sequence.
 struct 终端配色 {
     uint8_t 前景, 背景;

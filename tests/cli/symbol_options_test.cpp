@@ -153,5 +153,113 @@ TEST_F(工具测试, EciCharacterSetsMatchAnIndependentEncoder) {
     }
 }
 
+// Micro QR as libqrencode's command line makes it: the same modules, mask chosen alike.
+TEST_F(工具测试, MicroQrEqualsAnIndependentEncoder) {
+    struct 例 {
+        const char* 内容;
+        int 版本;
+        const char* 级别;
+    };
+    for (const 例& e : {例{"12345", 1, "L"}, 例{"0815", 2, "M"}, 例{"HELLO1", 2, "L"}, 例{"SN-4711-0815", 3, "L"},
+                        例{"hello", 3, "L"}, 例{"part-42/b", 4, "Q"}, 例{"31415926535897932384", 4, "M"}}) {
+        const std::string v = std::to_string(e.版本);
+        auto 结果 = 运行工具({"-t", "txt", "-v", "M" + v, "--strict-version", "-l", e.级别, e.内容});
+        ASSERT_EQ(结果.状态, 0) << 结果.错误;
+        testsupport::进程请求 请求;
+        请求.命令 = {"/usr/bin/qrencode", "-M", "-v", v, "-l", e.级别, "-t", "ASCII", "-m", "0", e.内容};
+        auto 参考 = testsupport::运行进程(请求);
+        ASSERT_EQ(参考.状态, 0) << 参考.错误;
+        std::string 位;
+        for (size_t i = 0; i + 1 < 参考.输出.size() || i < 参考.输出.size(); i += 参考.输出[i] == '\n' ? 1 : 2)
+            位 += 参考.输出[i] == '\n' ? '\n' : 参考.输出[i] == '#' ? '1' : '0';
+        EXPECT_EQ(结果.输出, 位) << e.内容 << " M" << e.版本;
+    }
+    // The smallest Micro QR, and its quiet zone of 2 modules: 15 + 4 modules of 4 pixels.
+    auto 结果 = 运行工具({"-M", "--info", "-o", 路径("m.png"), "SN-4711-0815"});
+    ASSERT_EQ(结果.状态, 0) << 结果.错误;
+    EXPECT_EQ(信息值(结果.错误, "version"), "M3");
+    auto 图 = 读PNG(读文件(路径("m.png")));
+    ASSERT_TRUE(图);
+    EXPECT_EQ(图->宽, (15 + 4) * 4);
+}
+
+// The parts side by side in one picture, as a reader sees a printed set.
+testsupport::灰度图 并排(const std::vector<testsupport::灰度图>& 图) {
+    int 宽 = 0, 高 = 0;
+    for (const auto& g : 图) 宽 += g.宽, 高 = std::max(高, g.高);
+    testsupport::灰度图 合{宽, 高, std::vector<uint8_t>(static_cast<size_t>(宽) * 高, 255)};
+    int 左 = 0;
+    for (const auto& g : 图) {
+        for (int y = 0; y < g.高; ++y)
+            for (int x = 0; x < g.宽; ++x) 合.像素[static_cast<size_t>(y) * 宽 + 左 + x] = g.at(x, y);
+        左 += g.宽;
+    }
+    return 合;
+}
+
+TEST_F(工具测试, StructuredAppendWritesPartsThatJoinBack) {
+    std::string 内容;
+    for (int i = 0; i < 150; ++i) 内容 += "新年快乐，万事如意 ";
+    struct 例 {
+        std::vector<std::string> 选项;
+        size_t 个数;  // 0: at least 2
+    };
+    for (const 例& e : {例{{"-v", "15"}, 0}, 例{{"--symbols", "5", "-l", "m"}, 5}, 例{{"--symbols", "16"}, 16},
+                        例{{"--verify"}, 0}}) {
+        临时目录 集目录;
+        std::vector<std::string> 参数{"-S", "--info", "-o", (集目录 / "set.png").string()};
+        参数.insert(参数.end(), e.选项.begin(), e.选项.end());
+        参数.push_back(内容);
+        auto 结果 = 运行工具(参数);
+        ASSERT_EQ(结果.状态, 0) << 结果.错误;
+        std::vector<testsupport::灰度图> 图;
+        for (size_t i = 1; std::filesystem::exists(集目录 / (i < 10 ? "set-0" + std::to_string(i) + ".png"
+                                                                  : "set-" + std::to_string(i) + ".png"));
+             ++i) {
+            auto g = 读PNG(读文件(集目录 / (i < 10 ? "set-0" + std::to_string(i) + ".png"
+                                                    : "set-" + std::to_string(i) + ".png")));
+            ASSERT_TRUE(g);
+            图.push_back(*g);
+        }
+        if (e.个数) {
+            EXPECT_EQ(图.size(), e.个数);
+        }
+        ASSERT_GE(图.size(), 2u);
+        EXPECT_NE(结果.错误.find("structured append: " + std::to_string(图.size()) + " of " + std::to_string(图.size())),
+                  std::string::npos);
+        if (e.选项.front() == "-v") {
+            EXPECT_EQ(信息值(结果.错误, "version"), "15");
+        }
+        EXPECT_EQ(testsupport::zbar解码(并排(图)), std::vector<std::string>{内容});
+        // One part alone is not the content.
+        const auto 单 = testsupport::zbar解码(图.front());
+        EXPECT_TRUE(单.empty() || 单.front() != 内容);
+    }
+    // Text formats print the symbols one after another with a blank line between.
+    auto 文本 = 运行工具({"-S", "--symbols", "3", "-t", "txt", 内容});
+    ASSERT_EQ(文本.状态, 0) << 文本.错误;
+    size_t 空行 = 0;
+    for (size_t 处 = 文本.输出.find("\n\n"); 处 != std::string::npos; 处 = 文本.输出.find("\n\n", 处 + 1)) ++空行;
+    EXPECT_EQ(空行, 2u);
+}
+
+// All or none: when one part cannot be written, none of them is left.
+TEST_F(工具测试, StructuredAppendWritesAllPartsOrNone) {
+    std::filesystem::create_directory(路径("set-02.png"));  // the second part's name is taken
+    auto 结果 = 运行工具({"-S", "--symbols", "3", "-o", 路径("set.png"), std::string(200, 'x')});
+    EXPECT_EQ(结果.状态, 1);
+    EXPECT_FALSE(std::filesystem::exists(路径("set-01.png")));
+    EXPECT_FALSE(std::filesystem::exists(路径("set-03.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FamilyRefusals, 拒绝测试,
+    ::testing::Values(拒绝情形{{"-M", "--hanzi", "新"}, 2, ""}, 拒绝情形{{"-M", "-l", "h", "1"}, 2, ""},
+                      拒绝情形{{"-M", "--eci", "1"}, 2, ""}, 拒绝情形{{"-v", "M5", "1"}, 2, ""},
+                      拒绝情形{{"--symbols", "3", "abc"}, 2, ""}, 拒绝情形{{"-S", "--symbols", "17", "abc"}, 2, ""},
+                      拒绝情形{{"-M", "-S", "abc"}, 2, ""},
+                      拒绝情形{{"-M", std::string(36, '1')}, 1, "M4-L holds at most 35 digits"},
+                      拒绝情形{{"-M", "-v", "M1", "--strict-version", "123456"}, 1, "does not fit version M1"}));
+
 }  // namespace
 }  // namespace clitest

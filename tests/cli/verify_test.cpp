@@ -83,7 +83,7 @@ TEST_P(校验扫描, EveryVersionReadsBack) {
         } else {
             auto 图 = 读PNG(文件);
             ASSERT_TRUE(图) << 名;
-            EXPECT_EQ(图->宽, (边长 + 4) * 3) << 名;
+            EXPECT_EQ(图->宽, (边长 + 8) * 3) << 名 << ": 4 modules of quiet zone";
         }
     }
 }
@@ -157,16 +157,16 @@ TEST_F(工具测试, UnreadableColoursAreRefused) {
     }
 }
 
-// In a batch the refusal names its line, the other lines' reports stay theirs, and no
-// file is written.
+// In a batch the refusal names its line, a blank line stays skipped, and no file is
+// written.
 TEST_F(工具测试, BatchNamesTheLineThatDoesNotReadBack) {
     损坏开关 开关;
     auto 结果 = 运行工具({"--verify", "--batch", "-", "-o", 路径("out"), "-t", "png"}, "A\n\nB\n");
     EXPECT_EQ(结果.状态, 1);
-    const std::string 空白 = "xilaixia-qr: line 2:\n";
-    EXPECT_EQ(结果.错误.rfind("xilaixia-qr: line 1:\n" + 未读回 + 空白, 0), 0u) << 结果.错误;
-    EXPECT_NE(结果.错误.find("xilaixia-qr: line 3:\n" + 未读回 + "xilaixia-qr: 3 of 3 lines failed\n"),
-              std::string::npos)
+    EXPECT_EQ(结果.错误.rfind("xilaixia-qr: line 1:\n" + 未读回 + "xilaixia-qr: line 3:\n" + 未读回 +
+                                  "xilaixia-qr: 3 lines: 0 written, 2 failed, 1 blank skipped, ",
+                              0),
+              0u)
         << 结果.错误;
     EXPECT_TRUE(std::filesystem::is_empty(目录 / "out"));
 }

@@ -68,8 +68,11 @@ std::string 模块报告(const std::string& 来源, const std::string& 方法, c
     return "异常来源：[" + 来源 + "]\n方法名称：" + 方法 + "()\n异常信息：" + 信息 + "\n";
 }
 
-const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
-const std::string 过大 = 模块报告("二维码模块", "创建二维码", "图片尺寸过大");
+// The module's report, then what is wrong and the way out in English.
+const std::string 无内容报告 = 模块报告("二维码模块", "编码", "没有编码内容");
+const std::string 给内容 = ": give the text to encode as CONTENT, with -i FILE or on standard input\n";
+const std::string 无内容 = 无内容报告 + "xilaixia-qr: the content is empty" + 给内容;
+const std::string 全空白 = 无内容报告 + "xilaixia-qr: the content is only spaces" + 给内容;
 // The module's report, then the smallest size that works.
 std::string 版本1过小(const std::string& 尺寸) {
     return 模块报告("二维码模块", "创建二维码", "图片尺寸过小，无法容纳二维码。所需最小尺寸：25x25") + "xilaixia-qr: -s " +
@@ -77,8 +80,9 @@ std::string 版本1过小(const std::string& 尺寸) {
 }
 
 std::string 过长(int64_t 所需, const std::string& 级别, int 最多) {
-    return 模块报告("编码类", "初始化二维码", "") + "xilaixia-qr: the content needs " + std::to_string(所需) +
-           " data bytes; level " + 级别 + " holds at most " + std::to_string(最多) + " (version 40)\n";
+    // The module's report for this has no message: it is left out.
+    return "xilaixia-qr: the content needs " + std::to_string(所需) + " data bytes; level " + 级别 +
+           " holds at most " + std::to_string(最多) + " (version 40): shorten it, or use a lower level (-l L holds the most)\n";
 }
 
 // Bytes that are not UTF-8 but read as GBK get a hint after the offset.
@@ -123,7 +127,11 @@ constexpr size_t 内存上限 = size_t{256} << 20;
 }
 
 std::string 尺寸用法(const std::string& 文本) {
-    return 用法("invalid size '" + 文本 + "': expected N or WxH, e.g. 300 or 300x200");
+    return 用法("invalid size '" + 文本 + "': expected N or WxH in pixels, each at least 1, e.g. 300 or 300x200");
+}
+
+std::string 尺寸过大(const std::string& 文本) {
+    return 用法("size '" + 文本 + "' is too large: the largest picture is 16384x16384 pixels");
 }
 
 std::string 重复(const std::string& 片段, size_t 次数) {
@@ -173,14 +181,15 @@ std::vector<情形> 情形表() {
     std::vector<情形> 表 = {
         // Blank content, from the argument and from standard input.
         错("EmptyContent", 参({""}), 1, 无内容),
-        错("OnlySpaces", 参({"     "}), 1, 无内容),
-        错("OnlyFullWidthSpaces", 参({"\u3000\u3000\u3000"}), 1, 无内容),
-        错("MixedBlanks", 参({" \u3000 \u3000"}), 1, 无内容),
-        错("BlankStandardInput", 标准输入, 1, 无内容, "  \u3000\r\n"),
+        错("OnlySpaces", 参({"     "}), 1, 全空白),
+        错("OnlyFullWidthSpaces", 参({"\u3000\u3000\u3000"}), 1, 全空白),
+        错("MixedBlanks", 参({" \u3000 \u3000"}), 1, 全空白),
+        错("BlankStandardInput", 标准输入, 1, 全空白, "  \u3000\r\n"),
         错("EmptyStandardInput", 标准输入, 1, 无内容, ""),
-        成("SpacesAroundAreKept", 参({" A\u3000"}), " A\u3000", 无, 无, 无, true),
-        成("TabIsNotBlank", 参({"\t"}), "\t", 无, 无, 无, false),
-        成("NulInsideContent", 标准输入, 含零, 无, 无, 无, false, 含零),
+        // -m 2 at 4 pixels a module is the entry's 100-pixel picture of a version 1 symbol.
+        成("SpacesAroundAreKept", 参({"-m", "2", " A\u3000"}), " A\u3000", 无, 无, 无, true),
+        成("TabIsNotBlank", 参({"-m", "2", "\t"}), "\t", 无, 无, 无, false),
+        成("NulInsideContent", {"-m", "2", "-i", "-", "-o", "{out}"}, 含零, 无, 无, 无, false, 含零),
 
         // Text that is not UTF-8: the first bad byte is named.
         错("Utf8StrayByte", 参({"ab\xFF" "c"}), 1, 无效("UTF-8", 2, "0xFF")),
@@ -195,7 +204,7 @@ std::vector<情形> 情形表() {
         错("GbkInvalidByte", 参({"--encoding", "gbk", "\xB0\xA1\xFF"}), 1, 无效("GBK", 2, "0xFF")),
         错("GbkEndsInsideCharacter", 参({"--encoding", "gbk", "\xB0\xA1\xB0"}), 1, 无效("GBK", 2, "0xB0")),
         错("GbkBadSecondByte", 参({"--encoding", "gbk", "\x81\x20"}), 1, 无效("GBK", 0, "0x81")),
-        错("GbkFullWidthSpacesOnly", 参({"--encoding", "gbk", "\xA1\xA1\xA1\xA1"}), 1, 无内容),
+        错("GbkFullWidthSpacesOnly", 参({"--encoding", "gbk", "\xA1\xA1\xA1\xA1"}), 1, 全空白),
 
         // Ten megabytes on standard input: reading stops once no version can hold what came,
         // whatever the rest is.
@@ -218,21 +227,24 @@ std::vector<情形> 情形表() {
                "/"),
         输入自(错("EndlessStandardInputUnderAMemoryLimit", {"-l", "q", "-o", "{out}"}, 1, 超长("Q", 1663)), "/dev/zero"),
 
-        // Sizes: zero and negative mean the default 100; too small and too large are reported.
-        成("SizeZero", 参({"-s", "0", "A"}), "A", 无, 100, 100, true),
-        成("SizeNegative", 参({"-s", "-5", "A"}), "A", 无, 100, 100, true),
-        成("SizeNegativeWidthOnly", 参({"-s", "-5x300", "A"}), "A", 无, 100, 300, true),
-        成("SizeSmallestInt", 参({"-s", "-2147483648", "A"}), "A", 无, 100, 100, false),
+        // Sizes: below 1 and above the largest picture are usage errors; too small for the
+        // symbol is reported with the size that works.
+        错("SizeZero", 参({"-s", "0", "A"}), 2, 尺寸用法("0")),
+        错("SizeNegative", 参({"-s", "-5", "A"}), 2, 尺寸用法("-5")),
+        错("SizeNegativeWidthOnly", 参({"-s", "-5x300", "A"}), 2, 尺寸用法("-5x300")),
+        错("SizeZeroWidthHex", 参({"-s", "0x300", "A"}), 2, 尺寸用法("0x300")),
+        错("SizeSmallestInt", 参({"-s", "-2147483648", "A"}), 2, 尺寸用法("-2147483648")),
         成("SizeExactFit", 参({"-s", "25x25", "A"}), "A", 无, 25, 25, false),
         错("SizeOnePixel", 参({"-s", "1x1", "A"}), 1, 版本1过小("1")),
         错("Size20", 参({"-s", "20x20", "A"}), 1, 版本1过小("20")),
         错("SizeOneShortInWidth", 参({"-s", "24x25", "A"}), 1, 版本1过小("24x25")),
         错("SizeOneShortInHeight", 参({"-s", "25x24", "A"}), 1, 版本1过小("25x24")),
-        错("SizeLargestInt", 参({"-s", "2147483647x2147483647", "A"}), 1, 过大),
-        错("SizeWidthTooLarge", 参({"-s", "2147483647x100", "A"}), 1, 过大),
-        错("SizeHeightTooLarge", 参({"-s", "100x2147483647", "A"}), 1, 过大),
-        // 54 + 76 x 28256364 is the first file size of a 25 pixel wide picture past 2^31 - 1.
-        错("SizeFileOneRowTooLarge", 参({"-s", "25x28256364", "A"}), 1, 过大),
+        成("SizeLargest", 参({"-s", "16384x25", "A"}), "A", 无, 16384, 25, false),
+        错("SizeOnePastLargest", 参({"-s", "16385", "A"}), 2, 尺寸过大("16385")),
+        错("SizeLargestInt", 参({"-s", "2147483647x2147483647", "A"}), 2, 尺寸过大("2147483647x2147483647")),
+        错("SizeWidthTooLarge", 参({"-s", "2147483647x100", "A"}), 2, 尺寸过大("2147483647x100")),
+        错("SizeHeightTooLarge", 参({"-s", "100x2147483647", "A"}), 2, 尺寸过大("100x2147483647")),
+        错("SizeFileOneRowTooLarge", 参({"-s", "25x28256364", "A"}), 2, 尺寸过大("25x28256364")),
         错("SizeGarbage", 参({"-s", "abc", "A"}), 2, 尺寸用法("abc")),
         错("SizeEmpty", 参({"-s", "", "A"}), 2, 尺寸用法("")),
         错("SizeBeyondInt", 参({"-s", "2147483648", "A"}), 2, 尺寸用法("2147483648")),
@@ -247,7 +259,7 @@ std::vector<情形> 情形表() {
         错("LevelFullWidthLetter", 参({"-l", "\uFF2C", "A"}), 2, 等级用法("\uFF2C")),
         错("LevelVeryLong", 参({"-l", std::string(100000, 'L'), "A"}), 2, 等级用法(std::string(100000, 'L'))),
         错("LevelCheckedBeforeSize", 参({"-l", "X", "-s", "1", "A"}), 2, 等级用法("X")),
-        成("LevelLowerCaseQ", 参({"-l", "q", "A"}), "A", "Q", 无, 无, true),
+        成("LevelLowerCaseQ", 参({"-m", "2", "-l", "q", "A"}), "A", "Q", 无, 无, true),
 
         // Where the picture cannot go.
         错("OutputDirectoryMissing", {"A", "-o", "{dir}/no/such/a.bmp"}, 1,

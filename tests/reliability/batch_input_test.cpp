@@ -13,11 +13,12 @@
 namespace reliability {
 namespace {
 
-std::string 模块报告(const std::string& 来源, const std::string& 方法, const std::string& 信息) {
-    return "异常来源：[" + 来源 + "]\n方法名称：" + 方法 + "()\n异常信息：" + 信息 + "\n";
+// The summary line without its time, which differs from run to run.
+std::string 去掉用时(const std::string& 报告) {
+    const auto 逗号 = 报告.rfind(", ");
+    return 逗号 == std::string::npos ? 报告 : 报告.substr(0, 逗号) + "\n";
 }
 
-const std::string 无内容 = 模块报告("二维码模块", "编码", "没有编码内容");
 // A line cut off at the bound: 7087 digits fill level L's 2953 bytes, nothing longer fits.
 const std::string 超长 =
     "xilaixia-qr: the content is longer than 7087 bytes: no version holds it (level L holds at most 2953 data bytes)\n";
@@ -48,6 +49,7 @@ protected:
     }
 };
 
+// Blank lines (empty, or only spaces) are skipped and counted; long and invalid ones fail.
 TEST_F(批量坏行测试, EmptyLongAndInvalidLinesFailAloneAndTheRestIsWritten) {
     const std::string 最长 = std::string(2953, 'y');  // the most level L holds in version 40
     写文件(清单(), "first\n\n" + std::string(size_t{1} << 20, 'x') + "\nab\xFF" "cd\n\u3000 \r\n" + 最长 +
@@ -55,13 +57,11 @@ TEST_F(批量坏行测试, EmptyLongAndInvalidLinesFailAloneAndTheRestIsWritten)
     const auto 结果 = 运行({"--batch", 清单().string(), "-o", 输出目录().string(), "-s", "740"});
     EXPECT_EQ(结果.状态, 1);
     EXPECT_EQ(结果.输出, "");
-    EXPECT_EQ(结果.错误,
-              "xilaixia-qr: line 2:\n" + 无内容 +
+    EXPECT_EQ(去掉用时(结果.错误),
               "xilaixia-qr: line 3:\n" + 超长 +
               "xilaixia-qr: line 4:\n"
               "xilaixia-qr: input is not valid UTF-8 at byte offset 2 (byte 0xFF)\n"
-              "xilaixia-qr: line 5:\n" + 无内容 +
-              "xilaixia-qr: 4 of 7 lines failed\n");
+              "xilaixia-qr: 7 lines: 3 written, 2 failed, 2 blank skipped\n");
     ASSERT_EQ(写出的文件(), (std::vector<std::string>{"0001.bmp", "0006.bmp", "0007.bmp"}));
     EXPECT_EQ(文件字节("0001.bmp"), qr::创建二维码("first", std::nullopt, 740, 740));
     EXPECT_EQ(文件字节("0006.bmp"), qr::创建二维码(最长, std::nullopt, 740, 740));
@@ -73,15 +73,14 @@ TEST_F(批量坏行测试, InvalidGbkLinesAreNamedByLineAndOffset) {
     写文件(清单(), "\xC4\xE3\xBA\xC3\n\xC4\xE3\xFF\xFF\n\xA1\xA1\n\xC4");
     const auto 结果 = 运行({"--batch", 清单().string(), "-o", 输出目录().string(), "--encoding", "gbk"});
     EXPECT_EQ(结果.状态, 1);
-    EXPECT_EQ(结果.错误,
+    EXPECT_EQ(去掉用时(结果.错误),
               "xilaixia-qr: line 2:\n"
               "xilaixia-qr: input is not valid GBK at byte offset 2 (byte 0xFF)\n"
-              "xilaixia-qr: line 3:\n" + 无内容 +
               "xilaixia-qr: line 4:\n"
               "xilaixia-qr: input is not valid GBK at byte offset 0 (byte 0xC4)\n"
-              "xilaixia-qr: 3 of 4 lines failed\n");
+              "xilaixia-qr: 4 lines: 1 written, 2 failed, 1 blank skipped\n");
     ASSERT_EQ(写出的文件(), std::vector<std::string>{"0001.bmp"});
-    EXPECT_EQ(文件字节("0001.bmp"), qr::创建二维码("你好"));
+    EXPECT_TRUE(testsupport::zbar解码BMP(文件字节("0001.bmp")) == std::vector<std::string>{"你好"});
 }
 
 // A directory given where a file is expected is a fault of the input, named with its path,
@@ -107,9 +106,9 @@ TEST_F(批量坏行测试, EndlessListEndsUnderAMemoryLimit) {
 #endif
     const auto 结果 = 运行({"--batch", "/dev/zero", "-o", 输出目录().string(), "-t", "txt"}, 环境);
     EXPECT_EQ(结果.状态, 1);
-    EXPECT_EQ(结果.错误, "xilaixia-qr: line 1:\n" + 超长 +
-                             "xilaixia-qr: cannot read '/dev/zero' further: a line runs on for more than 64 MiB\n"
-                             "xilaixia-qr: 1 of 1 lines failed\n");
+    EXPECT_EQ(去掉用时(结果.错误), "xilaixia-qr: line 1:\n" + 超长 +
+                                       "xilaixia-qr: cannot read '/dev/zero' further: a line runs on for more than 64 MiB\n"
+                                       "xilaixia-qr: 1 line: 0 written, 1 failed, 0 blank skipped\n");
     EXPECT_EQ(写出的文件(), std::vector<std::string>{});
 }
 
@@ -118,7 +117,8 @@ TEST_F(批量坏行测试, LongLineIsSkippedToItsEnd) {
     写文件(清单(), "A\n" + std::string(size_t{5} << 20, '9') + "\nB\n");
     const auto 结果 = 运行({"--batch", 清单().string(), "-o", 输出目录().string(), "-t", "txt"});
     EXPECT_EQ(结果.状态, 1);
-    EXPECT_EQ(结果.错误, "xilaixia-qr: line 2:\n" + 超长 + "xilaixia-qr: 1 of 3 lines failed\n");
+    EXPECT_EQ(去掉用时(结果.错误),
+              "xilaixia-qr: line 2:\n" + 超长 + "xilaixia-qr: 3 lines: 2 written, 1 failed, 0 blank skipped\n");
     EXPECT_EQ(写出的文件(), (std::vector<std::string>{"0001.txt", "0003.txt"}));
 }
 

@@ -29,7 +29,8 @@ const 检查情形 检查表[] = {
     {"GbkInput", {"--encoding", "gbk", "-i", "-", "-o", "{dir}/a.bmp"}, "\xC4\xE3\xBA\xC3", 0},
     {"TooLongContent", {"-i", "-", "-o", "{dir}/a.bmp"}, std::string(3000, 'a'), 1},
     {"InvalidUtf8", {"ab\xFF", "-o", "{dir}/a.bmp"}, "", 1},
-    {"SizeTooLarge", {"-s", "2147483647", "-o", "{dir}/a.bmp", "A"}, "", 1},
+    // -s beyond the bound is now a usage error; --scale reaches it after the encode.
+    {"SizeTooLarge", {"--scale", "1000", "-o", "{dir}/a.bmp", "A"}, "", 1},
     {"UsageError", {"-s", "abc", "A"}, "", 2},
     {"BatchWithBadLines", {"--batch", "-", "-o", "{dir}/out", "-t", "png"}, "one\n\ntwo\n\xFF\n", 1},
 };

@@ -82,8 +82,8 @@ TEST_F(输出安全测试, WriteFailingPartWayLeavesTheTargetAsItWas) {
         写文件(目录 / 名, "old content");
         const std::string 内容(2900, 'a');
         写文件(目录 / "content", 内容);
-        受限运行 运行{{"-s", "3000", "--scale", "40", "-i", 路径("content"), "-o", 路径(名)},
-                      RLIMIT_FSIZE, 4000, "/dev/null", 路径("stderr")};
+        受限运行 运行{{"-i", 路径("content"), "-o", 路径(名)}, RLIMIT_FSIZE, 4000, "/dev/null", 路径("stderr")};
+        if (名 != "big.txt") 运行.参数.insert(运行.参数.begin(), {"-s", "3000"});  // txt is sized in modules
         EXPECT_EQ(等待(启动(运行)), 1) << 名;
         EXPECT_EQ(读文件(目录 / "stderr"), "xilaixia-qr: cannot write '" + 路径(名) + "': File too large\n");
         EXPECT_EQ(读文件(目录 / 名), "old content") << 名;
@@ -93,8 +93,12 @@ TEST_F(输出安全测试, WriteFailingPartWayLeavesTheTargetAsItWas) {
 
 // Standard output that cannot take the bytes: status 1 and the reason, for every format.
 TEST_F(输出安全测试, FullStandardOutputIsAnError) {
-    for (const char* 格式 : {"bmp", "png", "svg", "txt", "utf8", "ansi"}) {
-        auto 结果 = 运行进程({{XLX_QR_TOOL, "-t", 格式, "-s", "2000", std::string(1000, 'a')}, "", "/dev/full", {}});
+    for (const std::string 格式 : {"bmp", "png", "svg", "txt", "utf8", "ansi", "ansiutf8"}) {
+        // -s only where it applies: elsewhere it would add a warning.
+        const bool 像素 = 格式 == "bmp" || 格式 == "png" || 格式 == "svg";
+        std::vector<std::string> 命令{XLX_QR_TOOL, "-t", 格式, std::string(1000, 'a')};
+        if (像素) 命令.insert(命令.begin() + 3, {"-s", "2000"});
+        auto 结果 = 运行进程({命令, "", "/dev/full", {}});
         EXPECT_EQ(结果.状态, 1) << 格式;
         EXPECT_EQ(结果.错误, "xilaixia-qr: cannot write standard output: No space left on device\n") << 格式;
     }
@@ -105,7 +109,7 @@ TEST_F(输出安全测试, FullStandardOutputIsAnError) {
 TEST_F(输出安全测试, SignalWhileWritingLeavesNoPartialFile) {
     for (int 信号 : {SIGINT, SIGTERM, SIGHUP}) {
         写文件(目录 / "a.bmp", "old content");
-        const pid_t 进程 = 启动({{"-s", "20000", "-o", 路径("a.bmp"), "LARGE"}, -1, 0, "/dev/null", 路径("stderr")});
+        const pid_t 进程 = 启动({{"-s", "16384", "-o", 路径("a.bmp"), "LARGE"}, -1, 0, "/dev/null", 路径("stderr")});
         // Wait until the temporary file holds a good part of the picture.
         bool 写到一半 = false;
         for (int i = 0; i < 2000 && !写到一半; ++i) {
@@ -138,8 +142,8 @@ TEST_F(输出安全测试, DevicesAndLinksAreNotReplaced) {
     EXPECT_EQ(读文件(目录 / "file.txt").substr(0, 7), "1111111");
 }
 
-// An SVG is drawn in modules: a picture size that a raster could not hold in 200 MB
-// costs nothing more.
+// An SVG is drawn in modules: the largest picture size, which a raster could not hold
+// in 200 MB, costs nothing more.
 // AddressSanitizer reserves its shadow memory as address space: there the limit stays off
 // and only the file's size is checked.
 #ifdef __SANITIZE_ADDRESS__
@@ -149,7 +153,7 @@ constexpr int 地址空间 = RLIMIT_AS;
 #endif
 
 TEST_F(输出安全测试, HugeSvgNeedsNoRaster) {
-    受限运行 运行{{"-s", "20000", "-o", 路径("a.svg"), std::string(2900, 'a')},
+    受限运行 运行{{"-s", "16384", "-o", 路径("a.svg"), std::string(2900, 'a')},
                   地址空间, rlim_t{200} << 20, "/dev/null", 路径("stderr")};
     EXPECT_EQ(等待(启动(运行)), 0) << 读文件(目录 / "stderr");
     const auto 大小 = std::filesystem::file_size(目录 / "a.svg");
