@@ -5,6 +5,7 @@
 
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/matrix_builder.h"
+#include "qr/encode/module_kind.h"
 #include "qr/model/frame.h"
 
 namespace qr {
@@ -42,27 +43,34 @@ struct 微型模板 {
     int32_t 边长;
     std::vector<uint8_t> 值;    // 0/1 for function modules, 空 for data and format cells
     std::vector<uint8_t> 是数据;  // 1 for data cells
+    std::vector<uint8_t> 类别;    // each cell's 模块类别, for the module query and the writers
 };
 
 微型模板 建模板(int32_t 版本) {
     const int32_t n = 取微型边长(版本);
-    微型模板 t{n, std::vector<uint8_t>(static_cast<size_t>(n * n), 空), std::vector<uint8_t>(static_cast<size_t>(n * n), 1)};
-    const auto 置 = [&](int32_t x, int32_t y, int v) {
+    const auto 格数 = static_cast<size_t>(n * n);
+    微型模板 t{n, std::vector<uint8_t>(格数, 空), std::vector<uint8_t>(格数, 1),
+               std::vector<uint8_t>(格数, static_cast<uint8_t>(模块类别::数据))};
+    const auto 置 = [&](int32_t x, int32_t y, int v, 模块类别 k) {
         t.值[static_cast<size_t>(y * n + x)] = static_cast<uint8_t>(v);
         t.是数据[static_cast<size_t>(y * n + x)] = 0;
+        t.类别[static_cast<size_t>(y * n + x)] = static_cast<uint8_t>(k);
     };
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 8; ++x) {
             const int32_t d = std::max(std::abs(x - 3), std::abs(y - 3));
-            置(x, y, x < 7 && y < 7 && d != 2 ? 1 : 0);  // rings 0, 1, 3 dark; ring 2 and the separator light
+            // Rings 0, 1, 3 dark; ring 2 and the separator light.
+            置(x, y, x < 7 && y < 7 && d != 2 ? 1 : 0, d == 4 ? 模块类别::分隔符 : 模块类别::位置探测图形);
         }
     for (int32_t i = 8; i < n; ++i) {
-        置(i, 0, i % 2 == 0);
-        置(0, i, i % 2 == 0);
+        置(i, 0, i % 2 == 0, 模块类别::定位图形);
+        置(0, i, i % 2 == 0, 模块类别::定位图形);
     }
     for (int32_t i = 1; i <= 8; ++i) {
         t.是数据[static_cast<size_t>(8 * n + i)] = 0;  // row 8, columns 1..8
         t.是数据[static_cast<size_t>(i * n + 8)] = 0;  // column 8, rows 1..8
+        t.类别[static_cast<size_t>(8 * n + i)] = static_cast<uint8_t>(模块类别::格式信息);
+        t.类别[static_cast<size_t>(i * n + 8)] = static_cast<uint8_t>(模块类别::格式信息);
     }
     return t;
 }
@@ -71,6 +79,15 @@ const 微型模板& 取模板(int32_t 版本) {
     static const std::array<微型模板, 4> 模板{建模板(1), 建模板(2), 建模板(3), 建模板(4)};
     return 模板[static_cast<size_t>(版本 - 1)];
 }
+
+}  // namespace
+
+const uint8_t* 取微型类别表(int32_t 版本) {
+    if (版本 < 1 || 版本 > 微型最大版本) 抛出异常({"二维码模块", "取微型类别表", "微型版本无效：" + std::to_string(版本)});
+    return 取模板(版本).类别.data();
+}
+
+namespace {
 
 // 15 bits: symbol number and mask, a BCH(15,5) remainder, XOR 0x4445.
 int32_t 格式信息(int32_t 符号号, int32_t 掩码) {

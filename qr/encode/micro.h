@@ -41,6 +41,10 @@ inline constexpr int32_t 取微型终止位数(int32_t 版本) { return 1 + 2 * 
 // the highest edge score, the first among equal) and with the format information written.
 掩码搜索结果 构建微型矩阵(const std::vector<uint8_t>& 数据位, const 微型规格& 规格, int32_t 固定掩码);
 
+// The 模块类别 of every cell of M1..M4 (版本 1..4), row after row, as bytes; kept for the
+// process. Throws 模块异常 for another version.
+const uint8_t* 取微型类别表(int32_t 版本);
+
 // The edge score of a Micro QR matrix (side × side cells, 1 dark): SUM1 the dark modules of
 // the right column, SUM2 of the bottom row, both without the timing module; the smaller
 // times 16 plus the larger. Higher is better.

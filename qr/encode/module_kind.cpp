@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qr/encode/mask_search.h"
+#include "qr/encode/micro.h"
 #include "qr/model/frame.h"
 #include "qr/model/standard_tables.h"
 
@@ -12,8 +13,9 @@ namespace qr {
 模块类别 取模块类别(const 二维码符号& 符号, int32_t x, int32_t y) {
     const int32_t n = 符号.取边长();
     if (x < 0 || y < 0 || x >= n || y >= n) return 模块类别::静区;
-    // The kinds come from the same template the mask search builds the version's patterns in.
-    return static_cast<模块类别>(取版本类别表(符号.取版本号())[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)]);
+    // The kinds come from the same templates the matrices are built from.
+    const uint8_t* 表 = 符号.是微型() ? 取微型类别表(符号.取版本号()) : 取版本类别表(符号.取版本号());
+    return static_cast<模块类别>(表[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)]);
 }
 
 namespace {
@@ -30,6 +32,7 @@ int32_t 防误码字数(int32_t 版本, 纠错等级 等级) {
 
 std::vector<块遮挡> 计算标志遮挡(const 二维码符号& 符号, int32_t 边) {
     const int32_t n = 符号.取边长(), v = 符号.取版本号();
+    if (符号.是微型()) 抛出异常({"二维码模块", "计算标志遮挡", "微型符号容不下标志"});
     if (边 < 0 || 边 > n || (n - 边) % 2 != 0)
         抛出异常({"二维码模块", "计算标志遮挡", "标志边长须在0至" + std::to_string(n) + "之间且与符号边长同奇偶，当前值为：" + std::to_string(边)});
     const auto& 块 = 标准表::块结构表[static_cast<size_t>(v - 1)][static_cast<size_t>(static_cast<int>(符号.取等级()) - 1)];
@@ -63,6 +66,7 @@ std::vector<块遮挡> 计算标志遮挡(const 二维码符号& 符号, int32_t
 }
 
 bool 标志区可用(const 二维码符号& 符号, int32_t 边) {
+    if (符号.是微型()) return false;
     const int32_t n = 符号.取边长(), 起 = (n - 边) / 2;
     for (const 块遮挡& b : 计算标志遮挡(符号, 边))
         if (b.遮挡 > b.上限) return false;

@@ -26,7 +26,9 @@ enum class 模块类别 : uint8_t {
 };
 inline constexpr int32_t 模块类别数 = 9;
 
-// The kind of the module at column x, row y. Any position outside 0..边长-1 (in either
+// The kind of the module at column x, row y, for regular and Micro QR symbols alike (Micro
+// QR has one finder, timing along its top row and left column, one copy of the format
+// information and no alignment, version or dark module). Any position outside 0..边长-1 (in either
 // coordinate) is 静区: a writer asks this of the quiet zone around the symbol too.
 模块类别 取模块类别(const 二维码符号& 符号, int32_t x, int32_t y);
 
@@ -41,13 +43,15 @@ inline constexpr int32_t 模块类别数 = 9;
 // is centred on the module grid). Finder, separator, timing, format and version modules
 // must lie outside it; alignment patterns inside it are drawn over the logo, so they count
 // for nothing. 取标志最大边长 is the largest side whose square hides, in every block, no
-// more codewords than that: 0 when even one module is too much. The higher levels leave the
+// more codewords than that: 0 when even one module is too much, and for every Micro QR
+// symbol (too small to lose any). The higher levels leave the
 // most room (Q or H, as the version's blocks fall): a program that adds a logo encodes at H
 // unless its user chose the level.
 int32_t 取标志最大边长(const 二维码符号& 符号);
 // For each block, the codewords a square of side 边 (centred as above) hides and the most
-// it may hide (the margin above included); the square passes when every 遮挡 <= 上限 and it covers no module of
-// the kinds named above. 边 of the wrong parity, below 0 or above the side: 使用错误.
+// it may hide (the margin above included); the square passes when every 遮挡 <= 上限 and
+// it covers no module of the kinds named above. 边 of the wrong parity, below 0 or above the
+// side, or a Micro QR symbol: 使用错误.
 struct 块遮挡 {
     int32_t 遮挡, 上限;
 };

@@ -84,6 +84,40 @@ TEST(模块类别, 功能图形的深浅与其形状一致) {
     }
 }
 
+// Micro QR: one finder with its separator, timing along the top row and left column, one copy
+// of the format bits; the data region holds the codewords (M1's and M3's last one 4 bits).
+TEST(模块类别, 微型符号的各类模块) {
+    for (int32_t m = 1; m <= 4; ++m) {
+        SCOPED_TRACE("M" + std::to_string(m));
+        qr::编码选项 选项;
+        选项.微型 = true;
+        选项.最小版本 = 选项.最大版本 = m;
+        const qr::二维码符号 s = qr::生成符号("1", qr::纠错等级::L, 选项);
+        ASSERT_TRUE(s.是微型());
+        const int32_t n = s.取边长();
+        std::array<int32_t, qr::模块类别数> 数{};
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x) {
+                const K k = qr::取模块类别(s, x, y);
+                ++数[static_cast<size_t>(k)];
+                if (k == K::定位图形) {
+                    EXPECT_TRUE(x == 0 || y == 0) << x << "," << y;
+                    EXPECT_EQ(s.是深色(x, y), (x + y) % 2 == 0) << x << "," << y;
+                }
+                if (k == K::分隔符) {
+                    EXPECT_FALSE(s.是深色(x, y)) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(数[size_t(K::位置探测图形)], 49);
+        EXPECT_EQ(数[size_t(K::分隔符)], 15);
+        EXPECT_EQ(数[size_t(K::定位图形)], 2 * (n - 8));
+        EXPECT_EQ(数[size_t(K::格式信息)], 15);
+        EXPECT_EQ(数[size_t(K::校正图形)] + 数[size_t(K::版本信息)] + 数[size_t(K::深色模块)], 0);
+        EXPECT_EQ((数[size_t(K::数据)] + 7) / 8, s.取总码字数());
+        EXPECT_EQ(qr::取标志最大边长(s), 0);
+    }
+}
+
 TEST(模块类别, 符号以外是静区) {
     const qr::二维码符号 s = 版本符号(3);
     const int32_t n = s.取边长();
