@@ -57,10 +57,11 @@ void 写矩阵文本(const 二维码符号& 符号, const 写出选项& 选项, 
 
 void 写ASCII(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇, bool 反色) {
     预备(选项, 反色 ? "ASCIIi" : "ASCII", "写ASCII");
-    const int64_t 外 = 符号.取边长() + 2 * int64_t{选项.静区};
+    const int32_t q = 取写出静区(符号, 选项);
+    const int64_t 外 = 符号.取边长() + 2 * int64_t{q};
     缓冲 出(汇);
     for (int64_t y = 0; y < 外; ++y) {
-        for (int64_t x = 0; x < 外; ++x) 出.写((深浅(符号, 选项.静区, x, y) == 1) != 反色 ? "##" : "  ");
+        for (int64_t x = 0; x < 外; ++x) 出.写((深浅(符号, q, x, y) == 1) != 反色 ? "##" : "  ");
         出.写('\n');
     }
     出.冲刷();
@@ -69,19 +70,20 @@ void 写ASCII(const 二维码符号& 符号, const 写出选项& 选项, const �
 void 写UTF8(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇, bool 反色) {
     预备(选项, 反色 ? "UTF8i" : "UTF8", "写UTF8");
     // Ink is light text on a dark terminal, dark text on a light one; past the bottom, none.
-    写半块(符号, 选项.静区, 汇, [&](int v) { return v >= 0 && (v == 1) == 反色; }, "", "");
+    写半块(符号, 取写出静区(符号, 选项), 汇, [&](int v) { return v >= 0 && (v == 1) == 反色; }, "", "");
 }
 
 void 写ANSI(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     预备(选项, "ANSI", "写ANSI");
     // 107 is bright white where the terminal knows it; one that does not keeps 47.
     static constexpr std::string_view 黑底 = "\033[40m", 白底 = "\033[47;107m";
-    const int64_t 外 = 符号.取边长() + 2 * int64_t{选项.静区};
+    const int32_t q = 取写出静区(符号, 选项);
+    const int64_t 外 = 符号.取边长() + 2 * int64_t{q};
     缓冲 出(汇);
     for (int64_t y = 0; y < 外; ++y) {
         int 当前 = -1;
         for (int64_t x = 0; x < 外; ++x) {
-            const int 深 = 深浅(符号, 选项.静区, x, y);
+            const int 深 = 深浅(符号, q, x, y);
             if (深 != 当前) 出.写(深 ? 黑底 : 白底);
             当前 = 深;
             出.写("  ");
@@ -94,7 +96,7 @@ void 写ANSI(const 二维码符号& 符号, const 写出选项& 选项, const �
 void 写ANSIUTF8(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     预备(选项, "ANSIUTF8", "写ANSIUTF8");
     // Black glyphs on white: a row past the bottom is white too, as the quiet zone is.
-    写半块(符号, 选项.静区, 汇, [](int v) { return v == 1; }, "\033[30;47;107m", "\033[0m");
+    写半块(符号, 取写出静区(符号, 选项), 汇, [](int v) { return v == 1; }, "\033[30;47;107m", "\033[0m");
 }
 
 }  // namespace qr

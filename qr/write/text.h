@@ -1,6 +1,6 @@
 // Text writers: the symbol as characters, one line per module row (two rows per line in the
 // half-block formats), each line ending in "\n". Black on white only: a 选项.颜色表 other
-// than the default is refused with 使用错误. 选项.静区 sets the quiet zone in modules (the
+// than the default is refused with 使用错误. 取写出静区 gives the quiet zone in modules (the
 // 0/1 matrix has none); 倍数, 布局, DPI and the SVG fields play no part.
 #pragma once
 

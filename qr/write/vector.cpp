@@ -83,7 +83,7 @@ std::string 形状路径(模块形状 形状, int64_t x, int64_t y) {
 void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     检查选项(选项, "写SVG", true);
     const 调色结果 调色(符号, 选项.颜色表);
-    const int32_t n = 符号.取边长(), q = 选项.静区;
+    const int32_t n = 符号.取边长(), q = 取写出静区(符号, 选项);
     const int32_t 标志 = 选项.标志 ? 取标志边长(符号, *选项.标志) : 0, 标志起 = (n - 标志) / 2;
     std::vector<uint8_t> 层(static_cast<size_t>(n) * static_cast<size_t>(n), 常规);
     for (int32_t y = 标志起; y < 标志起 + 标志; ++y)
@@ -169,7 +169,7 @@ void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输
     检查选项(选项, "写EPS");
     const 调色结果 调色(符号, 选项.颜色表);
     要求不半透明(调色, false, "EPS", "写EPS");
-    const int32_t n = 符号.取边长(), q = 选项.静区;
+    const int32_t n = 符号.取边长(), q = 取写出静区(符号, 选项);
     const int64_t S = n + 2 * int64_t{q};
     const double 点 = 模块点数(选项), 边点 = static_cast<double>(S) * 点;
     缓冲 出(汇);
@@ -196,7 +196,7 @@ void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输
     检查选项(选项, "写PDF");
     const 调色结果 调色(符号, 选项.颜色表);
     要求不半透明(调色, false, "PDF", "写PDF");
-    const int32_t n = 符号.取边长(), q = 选项.静区;
+    const int32_t n = 符号.取边长(), q = 取写出静区(符号, 选项);
     const int64_t S = n + 2 * int64_t{q};
     const double 点 = 模块点数(选项), 边点 = static_cast<double>(S) * 点;
     // The drawing in module units, rows downwards. Each run is a line one module wide through

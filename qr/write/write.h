@@ -141,8 +141,9 @@ struct 写出选项 {
     // Rasters: pixels a module. PDF and EPS: the same pixels at DPI, in points. SVG: the
     // width and height attributes, 倍数 px a module unless 模块尺寸 says otherwise. 1..2^20.
     int32_t 倍数 = 4;
-    // Light modules of quiet zone on each side, 0..2^20. Rasters take it unless 布局 is given.
-    int32_t 静区 = 4;
+    // Light modules of quiet zone on each side, 0..2^20, or -1 for the symbol's own (4, and 2
+    // for Micro QR: 取标准静区). Rasters take it unless 布局 is given.
+    int32_t 静区 = -1;
     // Rasters only: where the symbol lies in the picture (按倍数布局, 按尺寸布局, or a
     // layout of the caller's within the renderer's rules); when given, 倍数 and 静区 play no
     // part in a raster.
@@ -198,8 +199,10 @@ private:
 // 使用错误. Throws as the format's own call does.
 void 写出(const 二维码符号& 符号, 写出格式 格式, const 写出选项& 选项, const 输出汇& 汇);
 
+// The quiet zone the writers draw: 选项.静区, or the symbol's own when it is -1.
+int32_t 取写出静区(const 二维码符号& 符号, const 写出选项& 选项);
 // The picture layout a raster writer uses for the options: 选项.布局 when given, else
-// 按倍数布局(边长, 倍数, 静区). Throws 使用错误 or 图片过大 as 按倍数布局 does.
+// 按倍数布局(边长, 倍数, 取写出静区). Throws 使用错误 or 图片过大 as 按倍数布局 does.
 画面布局 取写出布局(const 二维码符号& 符号, const 写出选项& 选项);
 
 // A data URI: "data:" 媒体类型 ";base64," and the base64 of what 写内容 writes into the sink

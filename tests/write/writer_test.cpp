@@ -304,6 +304,21 @@ TEST(数据URI, 是文件的base64) {
     }
 }
 
+// Left at -1, the quiet zone is the symbol's own: 4 modules, 2 for Micro QR.
+TEST(选项, 默认静区随符号) {
+    qr::编码选项 微型;
+    微型.微型 = true;
+    const qr::二维码符号 微 = qr::生成符号("12345", qr::纠错等级::L, 微型), 常 = qr::生成符号("12345", qr::纠错等级::L);
+    for (const qr::二维码符号* s : {&微, &常}) {
+        const int32_t 外 = s->取边长() + 2 * (s->是微型() ? 2 : 4);
+        EXPECT_EQ(qr::取写出布局(*s, {}).宽, 外 * 4);
+        const std::string svg = writetest::写成(*s, F::SVG, {});
+        EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(外) + " " + std::to_string(外) + "\""), std::string::npos);
+        const std::string 文本 = writetest::写成(*s, F::ASCII, {});
+        EXPECT_EQ(文本.find('\n'), size_t(2 * 外));
+    }
+}
+
 TEST(格式名, 名称与格式一一对应不分大小写) {
     for (const char* 名 : {"bmp", "png", "pbm", "pgm", "pam", "xpm", "xbm", "svg", "eps", "pdf", "txt", "ascii", "asciii",
                            "utf8", "utf8i", "ansi", "ansiutf8", "svg-uri", "png-uri"}) {
@@ -322,7 +337,7 @@ TEST(选项, 超出范围的选项与布局报使用错误) {
     const qr::二维码符号& s = 例符号();
     qr::写出选项 坏倍数, 坏静区, 坏DPI, 坏单位, 他人布局;
     坏倍数.倍数 = 0;
-    坏静区.静区 = -1;
+    坏静区.静区 = -2;
     坏DPI.DPI = -3;
     坏单位.单位 = "in";
     他人布局.布局 = qr::按倍数布局(s.取边长() + 4, 2, 2);
