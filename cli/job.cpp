@@ -117,11 +117,11 @@ std::string 检查画面(const qr::二维码符号& 符号, const 选项& 选, �
         return {};
     }
     if (格式 == 输出格式::txt) return {};  // the bare matrix, at most 177 x 177
-    const int64_t 画边 = 格式 == 输出格式::svg ? n + 2 * int64_t{SVG边距(选)} : 外边;
+    const int64_t 画边 = 是矢量格式(格式) ? n + 2 * int64_t{SVG边距(选)} : 外边;
     if (!是像素格式(格式) && 画边 > 最大绘图边)
         return 行("the drawing would be " + std::to_string(画边) + " modules wide; the largest is " +
                   std::to_string(最大绘图边) + ": give a smaller --margin");
-    if (是像素格式(格式) || (格式 == 输出格式::svg && !选.宽度)) {
+    if (是像素格式(格式) || (是矢量格式(格式) && !选.宽度)) {
         const int64_t 像素边 = 画边 * 选.缩放;
         if (像素边 > 最大画面边)
             return 行("the picture would be " + 方形(像素边) + " pixels; the largest is " + 方形(最大画面边) +
@@ -131,7 +131,8 @@ std::string 检查画面(const qr::二维码符号& 符号, const 选项& 选, �
 }
 
 void 提示过宽(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
-    if (格式 != 输出格式::utf8 && 格式 != 输出格式::utf8i && 格式 != 输出格式::ansi && 格式 != 输出格式::ansiutf8)
+    if (格式 != 输出格式::utf8 && 格式 != 输出格式::utf8i && 格式 != 输出格式::ansi && 格式 != 输出格式::ansiutf8 &&
+        格式 != 输出格式::ascii && 格式 != 输出格式::asciii)
         return;
     const auto 终端宽 = 标准输出终端宽度();
     const int64_t 列数 = 终端列数(符号, 选.边距, 格式);
@@ -161,13 +162,16 @@ qr::二维码符号 生成(const std::string& 内容, qr::纠错等级 等级, c
 
 std::string 无效选项提示(const 选项& 选, 输出格式 格式) {
     const std::string 名 = 格式名称(格式);
-    const bool 终端画 = !是像素格式(格式) && 格式 != 输出格式::svg && 格式 != 输出格式::txt;
-    const bool 按模块 = 格式 == 输出格式::txt || 终端画;
+    const bool 按模块 = !是像素格式(格式) && !是矢量格式(格式);
     std::string 文本;
     auto 提示 = [&](const std::string& 话) { 文本 += 行("warning: " + 话); };
-    if (选.dpi && 按模块) 提示("--dpi has no effect on " + 名 + ": only png, bmp and svg record a resolution");
-    if ((选.深色 != 颜色{0, 0, 0, 255} || 选.浅色 != 颜色{255, 255, 255, 255}) && 按模块)
-        提示("--dark and --light have no effect on " + 名 + ": only png, bmp and svg are drawn in colours");
+    const bool 记分辨率 = 格式 == 输出格式::png || 格式 == 输出格式::bmp || 格式 == 输出格式::datauri || 是矢量格式(格式);
+    if (选.dpi && !记分辨率) 提示("--dpi has no effect on " + 名 + ": only png, bmp, svg, eps and pdf use a resolution");
+    if ((选.深色 != 颜色{0, 0, 0, 255} || 选.浅色 != 颜色{255, 255, 255, 255} || !选.类别颜色表.empty()) &&
+        !qr::格式有颜色(库格式(格式)))
+        提示("colours have no effect on " + 名 + ": it is black on white; png, pam, xpm, svg, eps and pdf have colours");
+    if ((选.形状 != 0 || 选.标志文件) && 格式 != 输出格式::svg && 格式 != 输出格式::png)
+        提示("--shape and --logo have no effect on " + 名 + ": only svg and png draw them");
     if (选.宽度 && 按模块) 提示("-s has no effect on " + 名 + ": it is sized in modules");
     if (选.缩放 != 4 && (按模块 || 选.宽度))
         提示(std::string("--scale has no effect ") + (按模块 ? "on " + 名 + ": it is sized in modules" : "with -s"));
@@ -192,6 +196,8 @@ std::string 无效选项提示(const 选项& 选, 输出格式 格式) {
     std::optional<qr::纠错等级> 等级;
     try {
         等级 = qr::取入口级别(选.级别);
+        // A logo takes what error correction can restore: level H unless one was asked for.
+        if (选.标志文件 && !选.级别 && (格式 == 输出格式::svg || 格式 == 输出格式::png)) 等级 = qr::纠错等级::H;
         if (按尺寸) qr::检查入口尺寸(请求宽(选), 请求高(选));
         if (选.结构链接) {
             const qr::编码选项 o = 取编码选项(选);

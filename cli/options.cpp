@@ -34,7 +34,7 @@ struct 格式信息 {
 };
 
 // The terminal drawings get their own extensions so that .txt keeps meaning the 0/1 matrix.
-constexpr std::array<格式信息, 8> 格式表{{
+constexpr std::array<格式信息, 18> 格式表{{
     {输出格式::bmp, "bmp", "bmp", true, true},
     {输出格式::png, "png", "png", true, true},
     {输出格式::svg, "svg", "svg", false, true},
@@ -43,6 +43,16 @@ constexpr std::array<格式信息, 8> 格式表{{
     {输出格式::utf8i, "utf8i", "utf8i", false, false},
     {输出格式::ansi, "ansi", "ansi", false, false},
     {输出格式::ansiutf8, "ansiutf8", "ansiutf8", false, false},
+    {输出格式::pbm, "pbm", "pbm", true, true},
+    {输出格式::pgm, "pgm", "pgm", true, true},
+    {输出格式::pam, "pam", "pam", true, true},
+    {输出格式::xpm, "xpm", "xpm", false, true},
+    {输出格式::xbm, "xbm", "xbm", false, true},
+    {输出格式::eps, "eps", "eps", false, true},
+    {输出格式::pdf, "pdf", "pdf", true, true},
+    {输出格式::ascii, "ascii", "ascii", false, false},
+    {输出格式::asciii, "asciii", "asciii", false, false},
+    {输出格式::datauri, "datauri", "uri", false, false},
 }};
 
 const 格式信息& 查格式(输出格式 格式) {
@@ -138,7 +148,8 @@ int 十六进制值(char c) {
 
 enum 长选项 : int {
     选项信息 = 1000, 选项编码, 选项批量, 选项版本, 选项缩放, 选项深色, 选项浅色, 选项DPI, 选项优化, 选项ECI, 选项校验,
-    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字, 选项符号数
+    选项精确, 选项严格版本, 选项掩码, 选项提升, 选项日本汉字, 选项中国汉字, 选项符号数, 选项类别颜色, 选项形状,
+    选项标志
 };
 // Numbered apart from the list above, which the symbol options extend.
 constexpr int 选项覆盖 = 1100;
@@ -168,6 +179,9 @@ constexpr option 长选项表[] = {
     {"micro", no_argument, nullptr, 'M'},
     {"structured", no_argument, nullptr, 'S'},
     {"symbols", required_argument, nullptr, 选项符号数},
+    {"kind-color", required_argument, nullptr, 选项类别颜色},
+    {"shape", required_argument, nullptr, 选项形状},
+    {"logo", required_argument, nullptr, 选项标志},
     {"verify", no_argument, nullptr, 选项校验},
     {"info", no_argument, nullptr, 选项信息},
     {"encoding", required_argument, nullptr, 选项编码},
@@ -263,6 +277,31 @@ std::string 读ECI字符集(std::string_view 文本) {
     return std::string(文本);
 }
 
+// KIND=DARK[/LIGHT]: the kinds by the names --help lists.
+选项::类别颜色 读类别颜色(std::string_view 文本) {
+    static constexpr std::array<std::string_view, 9> 名{"quiet-zone", "finder", "separator", "timing", "alignment",
+                                                       "format", "version", "dark-module", "data"};
+    const size_t 等号 = 文本.find('=');
+    const auto 处 = std::find(名.begin(), 名.end(), 文本.substr(0, 等号));
+    if (等号 == std::string_view::npos || 处 == 名.end())
+        throw 用法错误("invalid --kind-color '" + std::string(文本) +
+                       "': expected KIND=DARK[/LIGHT], KIND one of quiet-zone, finder, separator, timing, "
+                       "alignment, format, version, dark-module, data");
+    选项::类别颜色 结果{static_cast<int>(处 - 名.begin()), std::nullopt, std::nullopt};
+    const std::string_view 色 = 文本.substr(等号 + 1);
+    const size_t 斜 = 色.find('/');
+    if (!色.substr(0, 斜).empty()) 结果.深 = 读颜色("kind", 色.substr(0, 斜));
+    if (斜 != std::string_view::npos) 结果.浅 = 读颜色("kind", 色.substr(斜 + 1));
+    return 结果;
+}
+
+int 读形状(std::string_view 文本) {
+    if (文本 == "square") return 0;
+    if (文本 == "dot") return 1;
+    if (文本 == "rounded") return 2;
+    throw 用法错误("unknown shape '" + std::string(文本) + "': expected square, dot or rounded");
+}
+
 void 检查符号搭配(const 选项& 选) {
     if (选.严格版本 && !选.符号版本) throw 用法错误("--strict-version needs -v N");
     if (选.原始字节 && (选.日本汉字 || 选.中国汉字))
@@ -318,7 +357,7 @@ std::optional<输出格式> 按扩展名取格式(std::string_view 路径) {
     if (选.批量文件) return 输出格式::bmp;
     if (选.输出 == "-") return 标准输出是终端 ? 输出格式::ansiutf8 : 输出格式::png;
     if (auto 格式 = 按扩展名取格式(选.输出)) return *格式;
-    throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg or .txt, or give -t FORMAT");
+    throw 用法错误("unknown extension of '" + 选.输出 + "': use .bmp, .png, .svg, .txt, .pbm, .pgm, .pam, .xpm, .xbm, .eps or .pdf, or give -t FORMAT");
 }
 
 qr::编码选项 取编码选项(const 选项& 选) {
@@ -357,7 +396,8 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
                 选.格式 = 按名称取格式(optarg);
                 if (!选.格式)
                     throw 用法错误(std::string("unknown format '") + optarg +
-                                   "': expected bmp, png, svg, txt, utf8, utf8i, ansi or ansiutf8");
+                                   "': expected bmp, png, svg, txt, utf8, utf8i, ansi, ansiutf8, pbm, pgm, pam, "
+                                   "xpm, xbm, eps, pdf, ascii, asciii or datauri");
                 break;
             case 'm':
                 选.边距 = 读下限整数("margin", optarg, 0);
@@ -388,6 +428,9 @@ bool 是二进制格式(输出格式 格式) { return 查格式(格式).二进�
             case 'M': 选.微型 = true; break;
             case 'S': 选.结构链接 = true; break;
             case 选项符号数: 选.符号数 = 读范围整数("symbols", optarg, 2, 16); break;
+            case 选项类别颜色: 选.类别颜色表.push_back(读类别颜色(optarg)); break;
+            case 选项形状: 选.形状 = 读形状(optarg); break;
+            case 选项标志: 选.标志文件 = optarg; break;
             case 选项严格版本: 选.严格版本 = true; break;
             case 选项掩码: 选.掩码 = 读范围整数("mask", optarg, 0, 7); break;
             case 选项提升: 选.提升等级 = true; break;
@@ -479,10 +522,12 @@ const char* const 帮助文本 =
     "\n"
     "Picture:\n"
     "  -o, --output FILE      write to FILE (default -, standard output)\n"
-    "  -t, --format FORMAT    bmp, png, svg, txt, utf8, utf8i, ansi or ansiutf8;\n"
-    "                         default from the output's extension (.bmp .png .svg .txt,\n"
-    "                         any case), bmp for a name without one; on standard output\n"
-    "                         ansiutf8 for a terminal, png otherwise\n"
+    "  -t, --format FORMAT    bmp, png, pbm, pgm, pam, xpm, xbm, svg, eps, pdf, txt,\n"
+    "                         ascii, asciii, utf8, utf8i, ansi, ansiutf8 or datauri;\n"
+    "                         default from the output's extension (.bmp .png .pbm .pgm\n"
+    "                         .pam .xpm .xbm .svg .eps .pdf .txt, any case), bmp for a\n"
+    "                         name without one; on standard output ansiutf8 for a\n"
+    "                         terminal, png otherwise\n"
     "  -s, --size N|WxH       picture size in pixels, 1 to 16384; the symbol is scaled\n"
     "                         by a whole factor and centred with a 2-module quiet zone,\n"
     "                         or -m modules when -m is given (default: from --scale and\n"
@@ -493,6 +538,16 @@ const char* const 帮助文本 =
     "                         transparent (default 000000)\n"
     "      --light COLOR      colour of light modules and the quiet zone (default\n"
     "                         FFFFFF)\n"
+    "      --kind-color KIND=DARK[/LIGHT]\n"
+    "                         colours of one kind of module over --dark and --light:\n"
+    "                         quiet-zone, finder, separator, timing, alignment, format,\n"
+    "                         version, dark-module or data; may be repeated (png, pam,\n"
+    "                         xpm, svg, eps, pdf, datauri)\n"
+    "      --shape SHAPE      dark data modules as square, dot or rounded; the finders\n"
+    "                         stay square (svg, png; default square)\n"
+    "      --logo FILE        a PNG or SVG logo in the middle, as large as the level's\n"
+    "                         error correction allows, the level raised to H unless -l\n"
+    "                         is given; a smaller symbol than that is refused (svg, png)\n"
     "      --dpi N            resolution recorded in a PNG or BMP, and an SVG's size in\n"
     "                         inches, 1 to 54000000 (default: none recorded)\n"
     "      --verify           decode each picture with zbar before writing it, and\n"
@@ -507,13 +562,15 @@ const char* const 帮助文本 =
     "  -h, --help             show this help\n"
     "      --version          show the version\n"
     "\n"
-    "Formats: bmp is a 24-bit BMP; png holds the same pixels; svg draws the same picture;\n"
+    "Formats: bmp is a 24-bit BMP; png, pbm, pgm, pam, xpm and xbm hold the same pixels;\n"
+    "svg, eps and pdf draw the same picture; ascii draws dark modules as ## (asciii the\n"
+    "light ones); datauri is the png as a data: URI for HTML;\n"
     "txt is the module matrix without quiet zone, one line of 0 (light) and 1 (dark) per\n"
     "row; utf8 draws the symbol in half blocks for light text on a dark background, utf8i\n"
     "for dark text on a light background; ansi draws it with terminal colours, two\n"
     "columns a module; ansiutf8 in half blocks with explicit colours, half as tall as\n"
     "ansi (ansi and ansiutf8 read on any background). Batch files are named by format:\n"
-    ".bmp .png .svg .txt .utf8 .utf8i .ansi or .ansiutf8. bmp and png are not written to\n"
+    "their names, and .uri for datauri. bmp, png, pbm, pgm, pam and pdf are not written to\n"
     "a terminal. A picture's side is at most 16384 pixels, a drawing's at most 1024\n"
     "modules.\n"
     "\n"

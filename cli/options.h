@@ -6,12 +6,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qr/encode/symbol.h"
 
 namespace cli {
 
-enum class 输出格式 { bmp, png, svg, txt, utf8, utf8i, ansi, ansiutf8 };
+enum class 输出格式 {
+    bmp, png, svg, txt, utf8, utf8i, ansi, ansiutf8,
+    pbm, pgm, pam, xpm, xbm, eps, pdf, ascii, asciii, datauri,
+};
 // The input's encoding: any name iconv knows ("gbk", "GB18030", "latin1" …).
 struct 文本编码 {
     std::string 名称 = "UTF-8";
@@ -45,6 +49,14 @@ struct 选项 {
     bool 边距已给 = false;                  // -m given: with -s it replaces the entry's margin
     颜色 深色{0, 0, 0, 255};                // --dark
     颜色 浅色{255, 255, 255, 255};          // --light
+    // --kind-color KIND=DARK[/LIGHT]: one kind of module's colours, over --dark and --light.
+    struct 类别颜色 {
+        int 类别;  // qr::模块类别
+        std::optional<颜色> 深, 浅;
+    };
+    std::vector<类别颜色> 类别颜色表;
+    int 形状 = 0;                           // --shape: 0 square, 1 dot, 2 rounded (qr::模块形状)
+    std::optional<std::string> 标志文件;    // --logo FILE
     std::optional<int32_t> dpi;             // --dpi: PNG's pHYs, BMP's resolution, SVG's physical size
     bool 覆盖 = false;                      // --force: a batch may overwrite files in its folder
     int32_t 任务数 = 0;                     // -j, --jobs: batch workers, 0 = one per core

@@ -42,13 +42,23 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void 清理后退出(int 信号) {
     const int 原errno = errno;
+    // Each slot is closed as it is visited (free ones to 清理中 too), so no thread claims
+    // one behind the scan; a slot being filled belongs to a thread that blocks these
+    // signals while it creates and registers its file, and is waited for.
+    const timespec 一毫秒{0, 1'000'000};
     for (auto& 槽 : 登记表) {
-        // A slot being filled belongs to a thread that blocks these signals while it
-        // creates and registers its file: it runs on and registers it in a moment.
-        const timespec 一毫秒{0, 1'000'000};
-        for (int 次 = 0; 次 < 1000 && 槽.状态.load() == 填写中; ++次) nanosleep(&一毫秒, nullptr);
-        int 期望 = 有效;
-        if (槽.状态.compare_exchange_strong(期望, 清理中)) unlink(槽.路径);
+        for (int 次 = 0; 次 < 1000; ++次) {
+            int 状态 = 槽.状态.load();
+            if (状态 == 填写中) {
+                nanosleep(&一毫秒, nullptr);
+                continue;
+            }
+            if (状态 == 清理中) break;
+            if (槽.状态.compare_exchange_strong(状态, 清理中)) {
+                if (状态 == 有效) unlink(槽.路径);
+                break;
+            }
+        }
     }
     errno = 原errno;
     // SA_RESETHAND restored the default action; SA_NODEFER lets it end the process now.

@@ -8,113 +8,14 @@
 #include <vector>
 
 #include "cli/input.h"
-#include "cli/png_writer.h"
 #include "cli/terminal.h"
+#include "qr/write/png.h"
 
 namespace cli {
 
 namespace {
 
 constexpr int32_t 默认尺寸 = 100;  // the module's picture size when -s is absent or <= 0
-
-// The BMP's rows bottom first, each drawn once per module row and written again for the
-// pixel rows that repeat it: one row in memory, whatever the picture's size.
-void 写BMP(输出端& 端, const qr::二维码符号& 符号, const qr::画面布局& 布局, 颜色 深色, 颜色 浅色,
-           std::optional<int32_t> dpi) {
-    const uint8_t 深[3] = {深色.蓝, 深色.绿, 深色.红}, 浅[3] = {浅色.蓝, 浅色.绿, 浅色.红};
-    auto 头 = qr::BMP文件头(布局.宽, 布局.高);
-    if (dpi) {
-        // The horizontal and vertical resolution fields, pixels per metre.
-        const uint32_t 每米 = 每米像素(*dpi);
-        for (size_t 处 : {size_t{38}, size_t{42}})
-            for (size_t i = 0; i < 4; ++i) 头[处 + i] = static_cast<uint8_t>(每米 >> (8 * i));
-    }
-    端.写(头.data(), 头.size());
-    std::vector<uint8_t> 行(static_cast<size_t>(qr::BMP行字节数(布局.宽)), 0);  // padding stays 0
-    int32_t 已画 = INT32_MIN;
-    for (int32_t y = 布局.高 - 1; y >= 0; --y) {
-        const int32_t 模块行 = qr::取模块行(布局, y);
-        if (模块行 != 已画) qr::画像素行(符号, 布局, y, 深, 浅, 3, 行.data());
-        已画 = 模块行;
-        端.写(行.data(), 行.size());
-    }
-}
-
-std::string 十六进制(颜色 c) {
-    char 文本[8];
-    std::snprintf(文本, sizeof 文本, "#%02x%02x%02x", c.红, c.绿, c.蓝);
-    return 文本;
-}
-
-// fill="#rrggbb", with fill-opacity when the colour is not opaque.
-std::string 填充(颜色 c) {
-    std::string 文本 = "fill=\"" + 十六进制(c) + "\"";
-    if (c.不透明度 != 255) {
-        char 透明度[16];
-        std::snprintf(透明度, sizeof 透明度, "%.4g", c.不透明度 / 255.0);
-        文本 += std::string(" fill-opacity=\"") + 透明度 + "\"";
-    }
-    return 文本;
-}
-
-// width or height: pixels, or with --dpi the physical size in inches those pixels take.
-std::string SVG长度(int64_t 像素, std::optional<int32_t> dpi) {
-    if (!dpi) return std::to_string(像素);
-    char 文本[48];
-    std::snprintf(文本, sizeof 文本, "%.6gin", static_cast<double>(像素) / *dpi);
-    return 文本;
-}
-
-// In module units: the viewBox holds the symbol and its quiet zone, one path draws each
-// horizontal run of dark modules as a rectangle. width and height are the -s size when
-// given (the viewer scales and centres), else --scale pixels per module. Its size grows
-// with the module count only.
-void 写SVG(输出端& 端, const qr::二维码符号& 符号, const 选项& 选) {
-    const int32_t 边距 = SVG边距(选);
-    const int64_t 外边 = 符号.取边长() + 2 * int64_t{边距};
-    const int64_t 宽 = 选.宽度 ? 请求宽(选) : 外边 * 选.缩放, 高 = 选.宽度 ? 请求高(选) : 外边 * 选.缩放;
-    const std::string S = std::to_string(外边);
-    端.写("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + SVG长度(宽, 选.dpi) +
-          "\" height=\"" + SVG长度(高, 选.dpi) + "\" viewBox=\"0 0 " + S + " " + S +
-          "\" shape-rendering=\"crispEdges\">\n");
-    if (选.浅色.不透明度 != 0)
-        端.写("<rect x=\"0\" y=\"0\" width=\"" + S + "\" height=\"" + S + "\" " + 填充(选.浅色) + "/>\n");
-    端.写("<path " + 填充(选.深色) + " d=\"");
-    const int32_t n = 符号.取边长();
-    std::string 片;
-    for (int32_t y = 0; y < n; ++y) {
-        片.clear();
-        for (int32_t x = 0; x < n;) {
-            if (!符号.是深色(x, y)) { ++x; continue; }
-            const int32_t 起 = x;
-            while (x < n && 符号.是深色(x, y)) ++x;
-            const std::string 长 = std::to_string(x - 起);
-            // Appended piece by piece: "M" + std::string inserts at the front, which GCC 12
-            // at -O3 takes for an overlapping copy (-Wrestrict).
-            片 += 'M';
-            片 += std::to_string(起 + 边距);
-            片 += ' ';
-            片 += std::to_string(y + 边距);
-            片 += 'h';
-            片 += 长;
-            片 += "v1h-";
-            片 += 长;
-            片 += 'z';
-        }
-        端.写(片);
-    }
-    端.写("\"/>\n</svg>\n");
-}
-
-void 写TXT(输出端& 端, const qr::二维码符号& 符号) {
-    const int32_t n = 符号.取边长();
-    std::string 行(static_cast<size_t>(n) + 1, '\n');
-    for (int32_t y = 0; y < n; ++y) {
-        for (int32_t x = 0; x < n; ++x) 行[static_cast<size_t>(x)] = 符号.是深色(x, y) ? '1' : '0';
-        端.写(行);
-    }
-}
 
 // "byte 25, numeric 60": each segment's mode and its characters (bytes in byte mode).
 std::string 段落说明(const qr::二维码符号& 符号) {
@@ -136,7 +37,41 @@ void 输出端::写(const void* 字节, size_t 个数) {
     }
 }
 
-bool 是像素格式(输出格式 格式) { return 格式 == 输出格式::bmp || 格式 == 输出格式::png; }
+bool 是像素格式(输出格式 格式) {
+    switch (格式) {
+        case 输出格式::bmp: case 输出格式::png: case 输出格式::pbm: case 输出格式::pgm: case 输出格式::pam:
+        case 输出格式::xpm: case 输出格式::xbm: case 输出格式::datauri: return true;
+        default: return false;
+    }
+}
+
+bool 是矢量格式(输出格式 格式) {
+    return 格式 == 输出格式::svg || 格式 == 输出格式::eps || 格式 == 输出格式::pdf;
+}
+
+qr::写出格式 库格式(输出格式 格式) {
+    switch (格式) {
+        case 输出格式::bmp: return qr::写出格式::BMP;
+        case 输出格式::png: return qr::写出格式::PNG;
+        case 输出格式::pbm: return qr::写出格式::PBM;
+        case 输出格式::pgm: return qr::写出格式::PGM;
+        case 输出格式::pam: return qr::写出格式::PAM;
+        case 输出格式::xpm: return qr::写出格式::XPM;
+        case 输出格式::xbm: return qr::写出格式::XBM;
+        case 输出格式::svg: return qr::写出格式::SVG;
+        case 输出格式::eps: return qr::写出格式::EPS;
+        case 输出格式::pdf: return qr::写出格式::PDF;
+        case 输出格式::txt: return qr::写出格式::矩阵文本;
+        case 输出格式::ascii: return qr::写出格式::ASCII;
+        case 输出格式::asciii: return qr::写出格式::ASCII反色;
+        case 输出格式::utf8: return qr::写出格式::UTF8;
+        case 输出格式::utf8i: return qr::写出格式::UTF8反色;
+        case 输出格式::ansi: return qr::写出格式::ANSI;
+        case 输出格式::ansiutf8: return qr::写出格式::ANSIUTF8;
+        case 输出格式::datauri: return qr::写出格式::PNG数据URI;
+    }
+    throw std::logic_error("unknown output format");
+}
 
 int32_t 请求宽(const 选项& 选) { return 选.宽度.value_or(0) > 0 ? *选.宽度 : 默认尺寸; }
 int32_t 请求高(const 选项& 选) { return 选.高度.value_or(0) > 0 ? *选.高度 : 默认尺寸; }
@@ -157,19 +92,67 @@ qr::画面布局 取画面布局(const qr::二维码符号& 符号, const 选项
     return {宽, 高, n, 倍数, (宽 - n * 倍数) / 2, (高 - n * 倍数) / 2};
 }
 
-void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
-    switch (格式) {
-        case 输出格式::bmp: return 写BMP(端, 符号, 取画面布局(符号, 选), 选.深色, 选.浅色, 选.dpi);
-        case 输出格式::png: return 写PNG(端, 符号, 取画面布局(符号, 选), 选.深色, 选.浅色, 选.dpi);
-        case 输出格式::svg: return 写SVG(端, 符号, 选);
-        case 输出格式::txt: return 写TXT(端, 符号);
-        // utf8 inks the light modules, for light text on a dark terminal; utf8i the dark ones.
-        case 输出格式::utf8: return 写半块(端, 符号, 选.边距, true);
-        case 输出格式::utf8i: return 写半块(端, 符号, 选.边距, false);
-        case 输出格式::ansi: return 写ANSI(端, 符号, 选.边距);
-        case 输出格式::ansiutf8: return 写彩色半块(端, 符号, 选.边距);
+namespace {
+
+qr::颜色 库颜色(颜色 c) { return {c.红, c.绿, c.蓝, c.不透明度}; }
+
+}  // namespace
+
+qr::配色 取配色(const 选项& 选) {
+    qr::配色 表(库颜色(选.深色), 库颜色(选.浅色));
+    for (const auto& 项 : 选.类别颜色表) {
+        const auto 类别 = static_cast<qr::模块类别>(项.类别);
+        if (项.深) 表.置深色(类别, 库颜色(*项.深));
+        if (项.浅) 表.置浅色(类别, 库颜色(*项.浅));
     }
-    throw std::logic_error("unknown output format");
+    return 表;
+}
+
+bool 有颜色要求(const 选项& 选) {
+    return 取配色(选) != qr::配色() || 选.形状 != 0 || 选.标志文件.has_value();
+}
+
+qr::写出选项 取写出选项(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式, std::vector<uint8_t> 标志) {
+    qr::写出选项 o;
+    const int32_t n = 符号.取边长();
+    o.倍数 = 选.缩放;
+    o.静区 = 是矢量格式(格式) ? SVG边距(选) : 选.边距;
+    if (是像素格式(格式)) o.布局 = 取画面布局(符号, 选);
+    // Formats without colour draw black on white; the command line says so once.
+    if (qr::格式有颜色(库格式(格式))) o.颜色表 = 取配色(选);
+    o.DPI = 选.dpi.value_or(0);
+    const int64_t 外边 = n + 2 * int64_t{o.静区};
+    if (格式 == 输出格式::svg) {
+        // The size -s asks for (the viewer scales and centres), or --scale pixels a module;
+        // with --dpi the inches those pixels take.
+        const int64_t 宽 = 选.宽度 ? 请求宽(选) : 外边 * 选.缩放, 高 = 选.宽度 ? 请求高(选) : 外边 * 选.缩放;
+        const double 每 = 选.dpi ? static_cast<double>(*选.dpi) : 1.0;
+        o.宽度 = static_cast<double>(宽) / 每;
+        o.高度 = static_cast<double>(高) / 每;
+        if (选.dpi) o.单位 = "in";
+    } else if (是矢量格式(格式) && 选.宽度) {
+        // eps and pdf at the whole scale at which the symbol fits the size asked for.
+        o.倍数 = static_cast<int32_t>(std::max<int64_t>(1, std::min(请求宽(选), 请求高(选)) / 外边));
+    }
+    if (格式 == 输出格式::svg || 格式 == 输出格式::png) {
+        o.数据形状 = static_cast<qr::模块形状>(选.形状);
+        if (选.标志文件) o.标志 = qr::标志图{std::move(标志), 0};
+    }
+    return o;
+}
+
+std::vector<uint8_t> 读标志(const 选项& 选) {
+    if (!选.标志文件) return {};
+    constexpr size_t 最大标志字节 = size_t{16} << 20;
+    const 读取结果 读 = 读取内容(*选.标志文件, 最大标志字节);
+    if (读.超长) throw 文件错误("cannot use '" + *选.标志文件 + "' as a logo: it is larger than 16 MiB");
+    return {读.字节.begin(), 读.字节.end()};
+}
+
+void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
+    const qr::写出选项 o = 取写出选项(符号, 选, 格式, 读标志(选));
+    qr::写出含PNG(符号, 库格式(格式), o, qr::输出汇([&端](const uint8_t* 字节, size_t 个数) { 端.写(字节, 个数); }));
+    if (格式 == 输出格式::datauri) 端.写("\n");
 }
 
 std::string 符号信息(const qr::二维码符号& 符号) {

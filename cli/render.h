@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/options.h"
 #include "qr/encode/render.h"
 #include "qr/encode/symbol.h"
+#include "qr/write/write.h"
 
 namespace cli {
 
@@ -21,8 +23,19 @@ struct 输出端 {
     void 写(std::string_view 文本) { 写(文本.data(), 文本.size()); }
 };
 
-// bmp and png are pictures in pixels; the other formats are drawn in modules.
+// The raster formats (bmp, png, pbm, pgm, pam, xpm, xbm, and datauri's PNG) are pictures in
+// pixels; svg, eps and pdf are drawn in modules at a scale; the text formats in characters.
 bool 是像素格式(输出格式 格式);
+bool 是矢量格式(输出格式 格式);
+qr::写出格式 库格式(输出格式 格式);
+// The colours by kind of module that --dark, --light and --kind-color ask for.
+qr::配色 取配色(const 选项& 选);
+// The --logo file's bytes, empty without one. Throws 文件错误.
+std::vector<uint8_t> 读标志(const 选项& 选);
+// True when colours, a shape or a logo other than black square modules on white are asked.
+bool 有颜色要求(const 选项& 选);
+// The library writer's options for the format from the command line's.
+qr::写出选项 取写出选项(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式, std::vector<uint8_t> 标志 = {});
 // The picture size -s asks for, as the module reads it: absent or <= 0 means 100.
 int32_t 请求宽(const 选项& 选);
 int32_t 请求高(const 选项& 选);
@@ -36,7 +49,8 @@ int32_t SVG边距(const 选项& 选);
 // --dpi as PNG and BMP keep it, rounded.
 uint32_t 每米像素(int32_t dpi);
 
-// Writes the whole file of the format. Throws 文件错误.
+// Writes the whole file of the format through the library's writers. Throws 文件错误, and
+// 模块异常 as the writers do.
 void 写出格式(输出端& 端, const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式);
 
 // The "key: value" lines of --info, each ending in a newline: version, mask, mode, level,

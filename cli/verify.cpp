@@ -10,6 +10,8 @@
 #include "cli/render.h"
 #include "qr/encode/render.h"
 
+#include <png.h>
+
 #ifdef XLX_HAVE_ZBAR
 #include <dlfcn.h>
 #include <zbar.h>
@@ -61,6 +63,39 @@ struct 灰度画面 {
     std::vector<uint8_t> 像素;
 };
 
+uint8_t 灰度(qr::颜色 c) { return 灰度(颜色{c.红, c.绿, c.蓝, c.不透明度}); }
+
+// A branded PNG or SVG (shapes, a logo) as the library's painter draws it, grey over white:
+// a PNG logo decoded, an SVG logo's square left in the light colour it lies on.
+void 画品牌(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式, 灰度画面& 画) {
+    qr::写出选项 o = 取写出选项(符号, 选, 输出格式::png, 读标志(选));
+    std::vector<uint8_t> 像素;
+    int32_t 宽 = 0, 高 = 0;
+    if (o.标志 && qr::是PNG文件(o.标志->文件)) {
+        png_image 像{};
+        像.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_memory(&像, o.标志->文件.data(), o.标志->文件.size())) {
+            像.format = PNG_FORMAT_RGBA;
+            像素.resize(PNG_IMAGE_SIZE(像));
+            if (png_image_finish_read(&像, nullptr, 像素.data(), 0, nullptr)) 宽 = static_cast<int32_t>(像.width), 高 = static_cast<int32_t>(像.height);
+            else 像素.clear();
+        }
+    }
+    if (格式 == 输出格式::svg) o.布局 = 画.布局;
+    const qr::品牌画家 画家(符号, o, std::move(像素), 宽, 高);
+    画.布局 = 画家.取布局();
+    std::vector<uint8_t> 行(static_cast<size_t>(画.布局.宽) * 4);
+    画.像素.resize(static_cast<size_t>(画.布局.宽) * static_cast<size_t>(画.布局.高));
+    for (int32_t y = 0; y < 画.布局.高; ++y) {
+        画家.画行(y, 行.data());
+        for (int32_t x = 0; x < 画.布局.宽; ++x) {
+            const uint8_t* p = &行[static_cast<size_t>(x) * 4];
+            画.像素[static_cast<size_t>(y) * static_cast<size_t>(画.布局.宽) + static_cast<size_t>(x)] =
+                灰度(qr::颜色{p[0], p[1], p[2], p[3]});
+        }
+    }
+}
+
 灰度画面 画出(const qr::二维码符号& 符号, const 选项& 选, 输出格式 格式) {
     const int32_t n = 符号.取边长();
     灰度画面 画{{}, 0, 255, {}};
@@ -78,9 +113,25 @@ struct 灰度画面 {
     } else {
         画.布局 = qr::按倍数布局(n, 模块像素, std::min(选.边距, 最宽静区));
     }
+    if ((选.形状 != 0 || 选.标志文件) && (格式 == 输出格式::png || 格式 == 输出格式::svg)) {
+        画品牌(符号, 选, 格式, 画);
+        return 画;
+    }
     画.布局 = 可读布局(画.布局);
     const auto 宽 = static_cast<size_t>(画.布局.宽);
     画.像素.resize(宽 * static_cast<size_t>(画.布局.高));
+    const qr::配色 表 = 取配色(选);
+    if (qr::格式有颜色(库格式(格式)) && 表 != qr::配色(qr::颜色{选.深色.红, 选.深色.绿, 选.深色.蓝, 选.深色.不透明度},
+                                                   qr::颜色{选.浅色.红, 选.浅色.绿, 选.浅色.蓝, 选.浅色.不透明度})) {
+        // Colours by kind of module: each pixel in its module's colour.
+        for (int32_t y = 0; y < 画.布局.高; ++y)
+            for (int32_t x = 0; x < 画.布局.宽; ++x) {
+                const int32_t mx = x - 画.布局.左边距 < 0 ? -1 : (x - 画.布局.左边距) / 画.布局.倍数;
+                const int32_t my = y - 画.布局.上边距 < 0 ? -1 : (y - 画.布局.上边距) / 画.布局.倍数;
+                画.像素[static_cast<size_t>(y) * 宽 + static_cast<size_t>(x)] = 灰度(表.取颜色(符号, mx, my));
+            }
+        return 画;
+    }
     for (int32_t y = 0; y < 画.布局.高; ++y)
         qr::画像素行(符号, 画.布局, y, &画.深, &画.浅, 1, 画.像素.data() + static_cast<size_t>(y) * 宽);
     return 画;

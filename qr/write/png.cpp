@@ -132,7 +132,7 @@ bool 写入(png_structp png, png_infop 信息, const 计划& p) {
 }  // namespace
 
 void 写PNG(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
-    if (选项.DPI < 0 || 选项.DPI > (1 << 20)) 报错("DPI超出范围（0至1048576），当前值为：" + std::to_string(选项.DPI));
+    if (选项.DPI < 0 || 选项.DPI > 最大DPI) 报错("DPI超出范围（0至54000000），当前值为：" + std::to_string(选项.DPI));
     if (选项.倍数 < 1 || 选项.倍数 > (1 << 20) || 选项.静区 < -1 || 选项.静区 > (1 << 20))
         报错("倍数或静区超出范围，当前值为：" + std::to_string(选项.倍数) + "，" + std::to_string(选项.静区));
     const 画面布局 布局 = 取写出布局(符号, 选项);

@@ -65,7 +65,13 @@ void 写BMP(const 二维码符号& 符号, const 写出选项& 选项, const 输
     const 画面布局& 布局 = p.布局;
     if (!BMP尺寸可用(布局.宽, 布局.高)) 抛出异常({"二维码写出", "写BMP", "图片尺寸过大"}, 异常类别::图片过大);
     缓冲 出(汇);
-    const auto 头 = BMP文件头(布局.宽, 布局.高);
+    auto 头 = BMP文件头(布局.宽, 布局.高);
+    if (选项.DPI > 0) {
+        // The horizontal and vertical resolution, pixels a metre.
+        const auto 每米 = static_cast<uint32_t>(选项.DPI / 0.0254 + 0.5);
+        for (size_t 处 : {size_t{38}, size_t{42}})
+            for (size_t i = 0; i < 4; ++i) 头[处 + i] = static_cast<uint8_t>(每米 >> (8 * i));
+    }
     出.写(头.data(), 头.size());
     std::vector<uint8_t> 像素;  // BGR by palette index
     for (颜色 c : p.调色.取调色板()) 像素.insert(像素.end(), {c.蓝, c.绿, c.红});

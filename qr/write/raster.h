@@ -10,6 +10,7 @@ namespace qr {
 
 // 24-bit BMP, bottom row first, rows padded to 4 bytes. Black on white it is byte for byte
 // 生成BMP's file for the same layout. Colours must be opaque (the format has no alpha).
+// 选项.DPI > 0 goes into its resolution fields (pixels a metre).
 // 图片过大 for a picture its 32-bit size fields cannot hold (BMP尺寸可用).
 void 写BMP(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇);
 // PBM (P4): one bit a pixel, 1 for dark. Black on white only.

@@ -101,7 +101,10 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
     if (标志 > 0) 出.写(" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
     if (!选项.标识.empty()) 出.写(" id=\"" + XML转义(选项.标识) + "\"");
     if (!选项.类名.empty()) 出.写(" class=\"" + XML转义(选项.类名) + "\"");
-    出.写(" width=\"" + 尺寸 + "\" height=\"" + 尺寸 + "\" viewBox=\"0 0 " + 边 + " " + 边 +
+    const auto 长度 = [&](double 值) { return 小数(值) + (选项.单位 == "px" ? "" : 选项.单位); };
+    const bool 自定 = 选项.宽度 > 0 && 选项.高度 > 0;
+    出.写(" width=\"" + (自定 ? 长度(选项.宽度) : 尺寸) + "\" height=\"" + (自定 ? 长度(选项.高度) : 尺寸) +
+          "\" viewBox=\"0 0 " + 边 + " " + 边 +
           "\" shape-rendering=\"crispEdges\">\n");
     if (!选项.标题.empty()) 出.写("<title>" + XML转义(选项.标题) + "</title>\n");
     if (!选项.描述.empty()) 出.写("<desc>" + XML转义(选项.描述) + "</desc>\n");

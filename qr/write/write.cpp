@@ -44,9 +44,12 @@ void 检查选项(const 写出选项& 选项, const char* 方法, bool 画品牌
     };
     范围(选项.倍数, 1, "倍数");
     范围(选项.静区, -1, "静区");
-    范围(选项.DPI, 0, "DPI");
+    // Up to what 31 bits of pixels a metre hold (PNG's pHYs, BMP's resolution fields).
+    if (选项.DPI < 0 || 选项.DPI > 最大DPI) 报错(方法, "DPI超出范围（0至54000000），当前值为：" + std::to_string(选项.DPI));
     if (!(选项.模块尺寸 >= 0 && 选项.模块尺寸 <= 上限)) 报错(方法, "模块尺寸超出范围：" + 小数(选项.模块尺寸));
-    if (选项.单位 != "px" && 选项.单位 != "mm") 报错(方法, "单位须为px或mm，当前值为：" + 选项.单位);
+    if (选项.单位 != "px" && 选项.单位 != "mm" && 选项.单位 != "in") 报错(方法, "单位须为px、mm或in，当前值为：" + 选项.单位);
+    for (double 长 : {选项.宽度, 选项.高度})
+        if (!(长 >= 0 && 长 <= 上限)) 报错(方法, "宽度或高度超出范围：" + 小数(长));
 }
 
 void 要求黑白(const 写出选项& 选项, const char* 格式, const char* 方法) {

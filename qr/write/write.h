@@ -137,6 +137,8 @@ struct 标志图 {
     int32_t 边长 = 0;
 };
 
+inline constexpr int32_t 最大DPI = 54'000'000;
+
 struct 写出选项 {
     // Rasters: pixels a module. PDF and EPS: the same pixels at DPI, in points. SVG: the
     // width and height attributes, 倍数 px a module unless 模块尺寸 says otherwise. 1..2^20.
@@ -149,14 +151,17 @@ struct 写出选项 {
     // part in a raster.
     std::optional<画面布局> 布局;
     配色 颜色表;
-    // Dots per inch, 0..2^20: PNG records it (pHYs) when above 0; PDF and EPS are sized at
+    // Dots per inch, 0..最大DPI (54,000,000, what 31 bits of pixels a metre hold): PNG records it (pHYs) when above 0; PDF and EPS are sized at
     // 倍数 × 72 / DPI points a module (72 when 0: one point a pixel).
     int32_t DPI = 0;
     // SVG: an optional <title> and <desc> (escaped), and a class and id on the <svg> element
     // for CSS (written as given, XML-escaped). 模块尺寸 > 0: each module that many 单位
-    // ("px" or "mm") instead of 倍数 px.
+    // ("px", "mm" or "in") instead of 倍数 px.
     std::string 标题, 描述, 类名, 标识;
     double 模块尺寸 = 0;
+    // SVG: width and height attributes of their own, in 单位, when both are above 0 (the
+    // viewBox stays square; a viewer centres the symbol in them).
+    double 宽度 = 0, 高度 = 0;
     std::string 单位 = "px";
     // SVG and PNG only: the shape of the dark data modules (a dot or a rounded square as wide
     // as the module, so a reader sampling module centres sees them as squares) and a logo.

@@ -128,7 +128,7 @@ TEST_F(工具测试, UsageMessagesNameTheOptionAsTyped) {
         {{"--in", "x"}, "ambiguous option '--in' (--input, --info)"},
         {{"--in=x"}, "ambiguous option '--in' (--input, --info)"},
         {{"-l", "X", "A"}, "unknown level 'X': expected L, M, Q or H (any case)"},
-        {{"-o", "a.jpg", "A"}, "unknown extension of 'a.jpg': use .bmp, .png, .svg or .txt, or give -t FORMAT"},
+        {{"-o", "a.jpg", "A"}, "unknown extension of 'a.jpg': use .bmp, .png, .svg, .txt, .pbm, .pgm, .pam, .xpm, .xbm, .eps or .pdf, or give -t FORMAT"},
         {{"--encoding", "klingon", "A"},
          "unknown encoding 'klingon': expected utf-8 or a name iconv knows, such as gbk, gb18030, big5 or latin1 "
          "(iconv -l)"},

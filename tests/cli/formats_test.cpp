@@ -68,7 +68,8 @@ TEST_P(格式测试, SvgDrawsTheModulesAtTheRequestedSize) {
     EXPECT_NE(文本.find("width=\"" + std::to_string(GetParam().宽) + "\" height=\"" + std::to_string(GetParam().高) + "\""),
               std::string::npos);
     EXPECT_EQ(std::count(文本.begin(), 文本.end(), '<'), 5) << "declaration, svg, rect, path, end of svg";
-    auto 图 = 画SVG(文本);
+    // Drawn by rsvg-convert at one pixel a module: every module where the matrix has it.
+    auto 图 = 画SVG(目录 / "a.svg");
     auto 网格 = 读TXT(读文件(目录 / "a.txt"));
     ASSERT_TRUE(图) << 文本.substr(0, 400);
     ASSERT_TRUE(网格);

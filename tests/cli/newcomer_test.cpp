@@ -167,9 +167,9 @@ const std::vector<习惯> 习惯表 = {
          EXPECT_EQ(画SVG后解码(目录 / "d.svg"), 内容);
      }},
     {"7 dpi on txt warns", {"--dpi", "300", "-t", "txt", 内容}, "", 0,
-     "xilaixia-qr: warning: --dpi has no effect on txt: only png, bmp and svg record a resolution\n"},
+     "xilaixia-qr: warning: --dpi has no effect on txt: only png, bmp, svg, eps and pdf use a resolution\n"},
     {"7 colours on a drawing warn", {"--dark", "204060", "-t", "utf8", 内容}, "", 0,
-     "xilaixia-qr: warning: --dark and --light have no effect on utf8: only png, bmp and svg are drawn in colours\n"},
+     "xilaixia-qr: warning: colours have no effect on utf8: it is black on white; png, pam, xpm, svg, eps and pdf have colours\n"},
 
     // 8: blank lines are skipped and counted; a folder with the batch's names needs --force.
     {"8 blank lines skipped", {"--batch", "-", "-o", "{dir}/b", "-t", "png"}, "a\nb\n\n", 0,

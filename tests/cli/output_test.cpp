@@ -72,7 +72,7 @@ TEST_F(工具测试, PngColoursReachThePixels) {
     struct 情形 {
         std::vector<std::string> 选项;
         像素 深, 浅;
-        int 颜色类型;  // 0 grey, 3 palette
+        int 颜色类型;  // 0 grey, 3 palette, 6 RGBA
     };
     const 情形 情形表[] = {
         {{}, {0, 0, 0, 255}, {255, 255, 255, 255}, 0},
@@ -80,7 +80,8 @@ TEST_F(工具测试, PngColoursReachThePixels) {
         // Transparent is stored as white: a reader that drops the alpha sees light there.
         {{"--light", "transparent"}, {0, 0, 0, 255}, {255, 255, 255, 0}, 3},
         {{"--dark", "transparent", "--light", "000000"}, {255, 255, 255, 0}, {0, 0, 0, 255}, 3},
-        {{"--dark", "ff000080"}, {255, 0, 0, 128}, {255, 255, 255, 255}, 3},
+        // A translucent colour is written as RGBA, 8 bits a channel.
+        {{"--dark", "ff000080"}, {255, 0, 0, 128}, {255, 255, 255, 255}, 6},
     };
     for (const auto& 例 : 情形表) {
         auto 参数 = 例.选项;
@@ -88,7 +89,7 @@ TEST_F(工具测试, PngColoursReachThePixels) {
         auto 结果 = 运行工具(参数);
         ASSERT_EQ(结果.状态, 0) << 结果.错误;
         const std::string 文件 = 读文件(目录 / "c.png");
-        EXPECT_EQ(PNG位深(文件), 1);
+        EXPECT_EQ(PNG位深(文件), 例.颜色类型 == 6 ? 8 : 1);
         EXPECT_EQ(PNG颜色类型(文件), 例.颜色类型);
         auto 图 = 读PNG彩色(文件);
         ASSERT_TRUE(图);
@@ -143,13 +144,13 @@ TEST_F(工具测试, SvgColoursAndSizeByModules) {
     ASSERT_EQ(运行工具({"--scale", "10", "-m", "4", "--dark", "203040", "-o", 路径("a.svg"), "ABC"}).状态, 0);
     const std::string 文本 = 读文件(目录 / "a.svg");
     EXPECT_NE(文本.find("width=\"290\" height=\"290\" viewBox=\"0 0 29 29\""), std::string::npos) << 文本;
-    EXPECT_NE(文本.find("<path fill=\"#203040\""), std::string::npos);
+    EXPECT_NE(文本.find("<path stroke=\"#203040\""), std::string::npos) << 文本;
     EXPECT_EQ(画SVG后解码(目录 / "a.svg"), "ABC");
 
     ASSERT_EQ(运行工具({"--light", "transparent", "--dark", "00000080", "-o", 路径("t.svg"), "ABC"}).状态, 0);
     const std::string 透明 = 读文件(目录 / "t.svg");
     EXPECT_EQ(透明.find("<rect"), std::string::npos) << "no background to draw";
-    EXPECT_NE(透明.find("fill=\"#000000\" fill-opacity=\"0.502\""), std::string::npos) << 透明;
+    EXPECT_NE(透明.find("stroke=\"#000000\" stroke-opacity=\"0.50"), std::string::npos) << 透明;
 
     // Never refused for its size: the viewer scales it.
     auto 小 = 运行工具({"-s", "10", "-o", 路径("s.svg"), std::string(900, 'a')});

@@ -1,5 +1,7 @@
 #include "tests/cli/pictures.h"
 
+#include "tests/support/process.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -60,97 +62,46 @@ std::optional<int> 读整数(std::string_view 文本) {
     return 值;
 }
 
-std::optional<int> 属性(const std::string& 标签, const std::string& 名) {
-    auto 文本 = 属性文本(标签, 名);
-    return 文本 ? 读整数(*文本) : std::nullopt;
-}
-
 std::optional<std::string> 首个标签(const std::string& 文本, const std::string& 名) {
     auto 起 = 文本.find("<" + 名 + " ");
     if (起 == std::string::npos) return std::nullopt;
     return 文本.substr(起, 文本.find('>', 起) - 起 + 1);
 }
 
-struct 矩形 {
-    int x0, y0, x1, y1;
-};
-
-// Reads "M x y h a v b h c z" pieces with c = -a: axis-aligned rectangles only.
-class 路径读者 {
-public:
-    explicit 路径读者(std::string_view d) : 余(d) {}
-    bool 完() const { return 余.empty(); }
-    bool 字(char c) {
-        if (余.empty() || 余.front() != c) return false;
-        余.remove_prefix(1);
-        return true;
-    }
-    std::optional<int> 数() {
-        size_t n = 0;
-        while (n < 余.size() && (std::isdigit(static_cast<unsigned char>(余[n])) || (n == 0 && 余[n] == '-'))) ++n;
-        auto 值 = 读整数(余.substr(0, n));
-        余.remove_prefix(n);
-        return 值;
-    }
-    std::optional<矩形> 矩形片() {
-        if (!字('M')) return std::nullopt;
-        auto x = 数();
-        if (!字(' ')) return std::nullopt;
-        auto y = 数();
-        if (!字('h')) return std::nullopt;
-        auto a = 数();
-        if (!字('v')) return std::nullopt;
-        auto b = 数();
-        if (!字('h')) return std::nullopt;
-        auto c = 数();
-        if (!字('z') || !x || !y || !a || !b || !c || *a <= 0 || *b <= 0 || *c != -*a) return std::nullopt;
-        return 矩形{*x, *y, *x + *a, *y + *b};
-    }
-
-private:
-    std::string_view 余;
-};
-
-std::optional<std::vector<矩形>> 读路径(std::string_view d) {
-    std::vector<矩形> 结果;
-    路径读者 读者(d);
-    while (!读者.完()) {
-        auto 片 = 读者.矩形片();
-        if (!片) return std::nullopt;
-        结果.push_back(*片);
-    }
-    return 结果;
-}
-
 }  // namespace
 
-std::optional<灰度图> 画SVG(const std::string& 文本) {
+std::optional<灰度图> 画SVG(const std::filesystem::path& 文件) {
+    const std::string 文本 = testsupport::读文件(文件);
     auto svg = 首个标签(文本, "svg");
-    auto 底 = 首个标签(文本, "rect");
-    auto 路径 = 首个标签(文本, "path");
-    if (!svg || !底 || !路径) return std::nullopt;
-    auto 视框 = 属性文本(*svg, "viewBox");
+    auto 视框 = svg ? 属性文本(*svg, "viewBox") : std::nullopt;
     if (!视框 || 视框->rfind("0 0 ", 0) != 0) return std::nullopt;
     const auto 空格 = 视框->find(' ', 4);
     if (空格 == std::string::npos) return std::nullopt;
     auto 宽 = 读整数(std::string_view(*视框).substr(4, 空格 - 4)), 高 = 读整数(std::string_view(*视框).substr(空格 + 1));
     if (!宽 || !高 || *宽 <= 0 || *高 <= 0) return std::nullopt;
-    if (属性(*底, "width") != 宽 || 属性(*底, "height") != 高 || 属性(*底, "x") != 0 || 属性(*底, "y") != 0 ||
-        底->find("fill=\"#ffffff\"") == std::string::npos || 路径->find("fill=\"#000000\"") == std::string::npos)
-        return std::nullopt;
-    auto d = 属性文本(*路径, "d");
-    auto 矩形组 = d ? 读路径(*d) : std::nullopt;
-    if (!矩形组) return std::nullopt;
-
-    灰度图 图;
-    图.宽 = *宽;
-    图.高 = *高;
-    图.像素.assign(static_cast<size_t>(图.宽) * 图.高, 255);
-    for (const auto& r : *矩形组)
-        for (int y = std::max(r.y0, 0); y < std::min(r.y1, 图.高); ++y)
-            for (int x = std::max(r.x0, 0); x < std::min(r.x1, 图.宽); ++x)
-                图.像素[static_cast<size_t>(y) * 图.宽 + x] = 0;
-    return 图;
+    // The same drawing with the viewBox's size as its own, so that a module is one pixel
+    // whatever width and height the file asks a viewer for.
+    std::string 一比一 = 文本;
+    const auto 头 = 一比一.find("<svg ");
+    const auto 头尾 = 一比一.find('>', 头);
+    std::string 标签 = 一比一.substr(头, 头尾 - 头);
+    for (const char* 名 : {" width=\"", " height=\""}) {
+        const auto 处 = 标签.find(名);
+        if (处 == std::string::npos) return std::nullopt;
+        const auto 值起 = 处 + std::string(名).size();
+        标签.replace(值起, 标签.find('"', 值起) - 值起, std::to_string(名[1] == 'w' ? *宽 : *高));
+    }
+    一比一.replace(头, 头尾 - 头, 标签);
+    const std::string 源 = 文件.string() + ".module.svg", 图 = 文件.string() + ".module.png";
+    testsupport::写文件(源, 一比一);
+    testsupport::进程请求 请求;
+    请求.命令 = {"/usr/bin/rsvg-convert", "-b", "white", "-o", 图, 源};
+    if (testsupport::运行进程(请求).状态 != 0) return std::nullopt;
+    auto 彩色 = 读PNG彩色(testsupport::读文件(图));
+    if (!彩色) return std::nullopt;
+    灰度图 灰{彩色->宽, 彩色->高, {}};
+    for (size_t i = 0; i < 彩色->像素.size(); i += 4) 灰.像素.push_back(彩色->像素[i]);
+    return 灰;
 }
 
 std::optional<灰度图> 画终端(const std::string& 文本, 终端配色 配色) {

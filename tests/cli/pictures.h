@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +30,9 @@ struct 彩色图 {
 };
 std::optional<彩色图> 读PNG彩色(const std::string& 文件);
 
-// Paints an SVG of the tool's kind (a viewBox in modules, a white rectangle over all of
-// it and one path of rectangles built from M, h, v and z) at one pixel per module: 0
-// inside a rectangle of the path, 255 elsewhere. nullopt when the SVG holds anything
-// else, e.g. a path piece that is no rectangle.
-std::optional<灰度图> 画SVG(const std::string& 文本);
+// An SVG whose viewBox is "0 0 N N" (modules) drawn by rsvg-convert on white at one pixel
+// a module, grey: nullopt when it has no such viewBox or rsvg-convert fails.
+std::optional<灰度图> 画SVG(const std::filesystem::path& 文件);
 
 // What a terminal shows for the text, one cell 1 pixel wide and 2 high: spaces and half
 // blocks in its own foreground and background, or in the colours SGR 30 and 40 (black),
