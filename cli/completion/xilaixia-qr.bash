@@ -7,7 +7,7 @@ _xilaixia_qr() {
 
     case $prev in
         -t|--format)
-            COMPREPLY=($(compgen -W "bmp png svg txt utf8 utf8i ansi ansiutf8" -- "$cur"))
+            COMPREPLY=($(compgen -W "bmp png pbm pgm pam xpm xbm svg eps pdf txt ascii asciii utf8 utf8i ansi ansiutf8 datauri" -- "$cur"))
             return ;;
         -l|--level)
             COMPREPLY=($(compgen -W "L M Q H" -- "$cur"))
@@ -32,7 +32,7 @@ _xilaixia_qr() {
         COMPREPLY=($(compgen -W "-i --input -l --level -s --size -o --output -t --format
             -m --margin --scale --dark --light --dpi -j --jobs --optimize --eci --verify
             --exact -v --symversion --strict-version --mask --boost -8 --8bit --kanji --hanzi
-            -M --micro -S --structured --symbols
+            -M --micro -S --structured --symbols --kind-color --shape --logo
             --info --encoding --batch --force -h --help --version" -- "$cur"))
     fi
 }
