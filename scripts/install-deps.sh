@@ -35,13 +35,21 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
+# node runs jsQR, the tests' second decoder; most machines have it already.
+command -v npm >/dev/null || missing+=(nodejs npm)
 
-echo "install-deps: installing ${missing[*]}"
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if ((${#missing[@]} > 0)); then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# jsQR from the npm registry, beside the script that runs it (tests/support/jsqr).
+jsqr_dir="$(cd "$(dirname "$0")/.." && pwd)/tests/support/jsqr"
+if [[ ! -f $jsqr_dir/node_modules/jsqr/package.json ]]; then
+  echo "install-deps: installing jsqr (npm)"
+  (cd "$jsqr_dir" && npm install --no-audit --no-fund --silent >/dev/null)
+fi

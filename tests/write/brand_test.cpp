@@ -1,7 +1,7 @@
 // Branded codes: data modules as dots or rounded squares and a logo in the middle, sized by
 // the library from the error-correction budget. zbar must read every symbol with the largest
-// logo, one that hides what it covers (noise or solid dark), in every shape; a logo larger
-// than allowed is refused with the largest size.
+// logo, one that hides what it covers (noise or solid dark), in every shape, and jsQR too at
+// every level; a logo larger than allowed is refused with the largest size.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -11,6 +11,7 @@
 #include "qr/model/frame.h"
 #include "qr/write/png.h"
 #include "qr/write/vector.h"
+#include "tests/support/jsqr_decode.h"
 #include "tests/support/process.h"
 #include "tests/support/zbar_decode.h"
 #include "tests/write/write_support.h"
@@ -81,6 +82,31 @@ TEST(标志, 最大标志下各形状仍可读) {
                 EXPECT_EQ(testsupport::zbar解码(*图), std::vector<std::string>{"BRAND"});
             }
     }
+}
+
+// A second reader at every level: jsQR (npm) reads the same styled pictures as zbar.
+TEST(标志, 每个级别最大标志下zbar和jsQR都能读) {
+    testsupport::临时目录 目录;
+    const std::vector<uint8_t> 标志 = 噪声PNG(64);
+    for (qr::纠错等级 等级 : {qr::纠错等级::L, qr::纠错等级::M, qr::纠错等级::Q, qr::纠错等级::H})
+        for (int32_t v : {2, 6, 12, 25, 40}) {
+            const qr::二维码符号 s = 版本符号(v, 等级);
+            if (qr::取标志最大边长(s) == 0) continue;  // no room at this level and version
+            for (qr::模块形状 形状 : {qr::模块形状::圆点, qr::模块形状::圆角}) {
+                SCOPED_TRACE("level " + std::string(1, qr::取等级字母(等级)) + ", version " + std::to_string(v) +
+                             ", shape " + std::to_string(int(形状)));
+                qr::写出选项 o;
+                o.倍数 = 4;
+                o.数据形状 = 形状;
+                o.标志 = qr::标志图{标志, 0};
+                const auto 文件 = 目录 / "level.png";
+                testsupport::写文件(文件, writetest::写成(s, F::PNG, o));
+                const auto 图 = writetest::外部转灰度(文件, F::PNG);
+                ASSERT_TRUE(图.has_value());
+                EXPECT_EQ(testsupport::zbar解码(*图), std::vector<std::string>{"BRAND"});
+                EXPECT_EQ(testsupport::jsQR解码(*图), std::optional<std::string>("BRAND"));
+            }
+        }
 }
 
 // The pixels of a branded PNG: a dark data module's dot or rounded square row by row inside
