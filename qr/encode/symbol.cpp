@@ -149,7 +149,8 @@ int64_t 计算数据字节数(std::string_view 内容, const 编码选项& 选�
     if (是默认选项(选项)) return 计算数据字节数(内容);
     if (选项.微型) {
         const int32_t v = std::min(选项.最大版本, 微型最大版本);
-        const auto& 段 = 微型文本候选(内容, 选项).front()[static_cast<size_t>(v - 1)];
+        const std::vector<微型段列表> 候选 = 微型文本候选(内容, 选项);
+        const std::vector<编码段>& 段 = 候选.front()[static_cast<size_t>(v - 1)];
         if (段.empty()) return INT64_MAX;  // the version's modes cannot hold it at all
         int64_t 位数 = 0;
         for (const 编码段& d : 段) 位数 += 查段头(取微型段头(v), d.取模式()) + d.取数据位数();

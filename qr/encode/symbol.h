@@ -123,6 +123,10 @@ private:
 // 计算数据字节数 say by how much), 版本容量不足 (no version of the range holds it, a larger
 // one would) or 使用错误 (an option out of range, named in the message).
 二维码符号 生成符号(std::string_view 内容, 纠错等级 等级 = 纠错等级::L, const 编码选项& 选项 = {});
+// The same for UTF-8 text typed as such (u8"你好", std::u8string).
+inline 二维码符号 生成符号(std::u8string_view 内容, 纠错等级 等级 = 纠错等级::L, const 编码选项& 选项 = {}) {
+    return 生成符号(std::string_view(reinterpret_cast<const char*>(内容.data()), 内容.size()), 等级, 选项);
+}
 
 // The mode a content is encoded in: numeric when every character is a digit, alphanumeric
 // when every character is one of 0-9 A-Z space $ % * + - . / :, byte mode otherwise

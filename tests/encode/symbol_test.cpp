@@ -249,4 +249,14 @@ TEST(渲染, 每个像素与其模块一致) {
     }
 }
 
+// A u8 literal is the same UTF-8 text as a plain one: the same symbol, module for module.
+TEST(生成符号, u8文本与普通UTF8文本相同) {
+    const qr::二维码符号 甲 = qr::生成符号(u8"新年快乐 https://example.com/", qr::纠错等级::M);
+    const qr::二维码符号 乙 = qr::生成符号(std::string_view("新年快乐 https://example.com/"), qr::纠错等级::M);
+    EXPECT_EQ(甲.取模块(), 乙.取模块());
+    EXPECT_EQ(甲.取版本号(), 乙.取版本号());
+    std::u8string 文本 = u8"12345";
+    EXPECT_EQ(qr::生成符号(文本).取模式(), qr::数据模式::数字);
+}
+
 }  // namespace
