@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "qr/encode/mask.h"
+#include "qr/encode/mask_score.h"
 #include "qr/encode/matrix_builder.h"
 #include "qr/model/frame.h"
 
@@ -22,195 +23,7 @@ constexpr int32_t 最大边 = 位方阵最大边长;
 // Version 40 has the most data cells.
 constexpr size_t 最大数据格数 = 29648;
 
-// Counts set bits without the POPCNT instruction, which the portable x86-64 baseline lacks
-// and for which the compiler would call a library routine on every word.
-inline int32_t 位数(uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
-}
-
-// The first N words of a row: sides up to 64, 128 and 177 take one, two and three words, and
-// the hot loops are compiled for each count so they never touch a word beyond the side.
-template <int N>
-struct 字组 {
-    uint64_t w[N];
-
-    static 字组 读(const 位行& r) {
-        字组 v;
-        for (int k = 0; k < N; ++k) v.w[k] = r[static_cast<size_t>(k)];
-        return v;
-    }
-    static 字组 零() { return 读(位行{}); }
-    friend 字组 operator&(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] &= b.w[k];
-        return a;
-    }
-    friend 字组 operator|(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] |= b.w[k];
-        return a;
-    }
-    friend 字组 operator^(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] ^= b.w[k];
-        return a;
-    }
-    friend 字组 operator~(字组 a) {
-        for (int k = 0; k < N; ++k) a.w[k] = ~a.w[k];
-        return a;
-    }
-    int32_t 计数() const {
-        int32_t c = 0;
-        for (int k = 0; k < N; ++k) c += 位数(w[k]);
-        return c;
-    }
-};
-
-// Bit x of the result is bit x - S of v (cells move right; zeros come in at the left).
-template <int S, int N>
-字组<N> 右移格(const 字组<N>& v) {
-    static_assert(S > 0 && S < 64);
-    字组<N> r;
-    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] << S) | (k > 0 ? v.w[k - 1] >> (64 - S) : 0);
-    return r;
-}
-
-// Bit x of the result is bit x + S of v (cells move left; zeros come in past the end).
-template <int S, int N>
-字组<N> 左移格(const 字组<N>& v) {
-    static_assert(S > 0 && S < 64);
-    字组<N> r;
-    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] >> S) | (k + 1 < N ? v.w[k + 1] << (64 - S) : 0);
-    return r;
-}
-
-// The first 边 bits set.
-template <int N>
-字组<N> 前若干位(int32_t 边) {
-    字组<N> v;
-    for (int k = 0; k < N; ++k) {
-        const int32_t 余 = 边 - 64 * k;
-        v.w[k] = 余 >= 64 ? ~uint64_t{0} : 余 <= 0 ? 0 : (uint64_t{1} << 余) - 1;
-    }
-    return v;
-}
-
-// Rule 1. A cell where the four cells before it in its line are equal to it ends a run of
-// at least five so far; each such cell adds 1, and the first of them in a run 2 more, which
-// makes 3 + (k - 5) for a run of k.
-template <int N>
-int32_t 规则1(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有效 = 前若干位<N>(n);
-    // In a row, "equal to the cell before" has no meaning at x = 0.
-    const 字组<N> 有前格 = 有效 & ~前若干位<N>(1);
-    int32_t 惩罚 = 0;
-    for (int32_t y = 0; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 同 = ~(b ^ 右移格<1>(b)) & 有前格;
-        const 字组<N> 五 = 同 & 右移格<1>(同) & 右移格<2>(同) & 右移格<3>(同);
-        惩罚 += 五.计数() + 2 * (五 & ~右移格<1>(五)).计数();
-    }
-    // Columns: the same, with the previous rows in registers and 64 columns per word.
-    字组<N> 同1 = 字组<N>::零(), 同2 = 同1, 同3 = 同1, 前五 = 同1;
-    字组<N> 上 = 字组<N>::读(m.行[0]);
-    for (int32_t y = 1; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 同 = ~(b ^ 上) & 有效;
-        const 字组<N> 五 = 同 & 同1 & 同2 & 同3;
-        惩罚 += 五.计数() + 2 * (五 & ~前五).计数();
-        同3 = 同2;
-        同2 = 同1;
-        同1 = 同;
-        前五 = 五;
-        上 = b;
-    }
-    return 惩罚;
-}
-
-// Rule 2: a block at (x, y) when cell x equals cell x + 1 in both rows and the rows agree at x.
-template <int N>
-int32_t 规则2(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有右格 = 前若干位<N>(n - 1);
-    int32_t 块数 = 0;
-    字组<N> 上 = 字组<N>::读(m.行[0]);
-    字组<N> 上横同 = ~(上 ^ 左移格<1>(上));
-    for (int32_t y = 1; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 横同 = ~(b ^ 左移格<1>(b));
-        块数 += (上横同 & 横同 & ~(上 ^ b) & 有右格).计数();
-        上 = b;
-        上横同 = 横同;
-    }
-    return 3 * 块数;
-}
-
-// Rule 3. Light cells are the clear bits within the side, so cells past either end count as
-// neither dark nor light and no bound needs testing. A shape is counted at its first cell
-// when four light cells follow it or precede it, once either way.
-template <int N>
-int32_t 规则3(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有效 = 前若干位<N>(n);
-    int32_t 个数 = 0;
-    for (int32_t y = 0; y < n; ++y) {
-        const 字组<N> d = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> l = ~d & 有效;
-        // 浅4 at x: cells x .. x + 3 light.
-        const 字组<N> 浅4 = l & 左移格<1>(l) & 左移格<2>(l) & 左移格<3>(l);
-        const 字组<N> 形 = d & 左移格<1>(l) & 左移格<2>(d) & 左移格<3>(d) & 左移格<4>(d) & 左移格<5>(l) &
-                           左移格<6>(d);
-        个数 += (形 & (左移格<7>(浅4) | 右移格<4>(浅4))).计数();
-    }
-    // Columns: rows y .. y + 6 give the shape for 64 columns per word. 浅4[y + 4] says rows
-    // y .. y + 3 are light; the four rows before the first and the rows past the last hold
-    // nothing light.
-    字组<N> 浅[最大边 + 3];
-    字组<N> 浅4[4 + 最大边 + 11];
-    for (int32_t y = 0; y < n; ++y) 浅[y] = ~字组<N>::读(m.行[static_cast<size_t>(y)]) & 有效;
-    for (int32_t y = n; y < n + 3; ++y) 浅[y] = 字组<N>::零();
-    for (int32_t i = 0; i < 4; ++i) 浅4[i] = 字组<N>::零();
-    for (int32_t y = 0; y < n; ++y) 浅4[y + 4] = 浅[y] & 浅[y + 1] & 浅[y + 2] & 浅[y + 3];
-    for (int32_t y = n; y < n + 11; ++y) 浅4[y + 4] = 字组<N>::零();
-    for (int32_t y = 0; y + 6 < n; ++y) {
-        auto 深 = [&](int32_t i) { return 字组<N>::读(m.行[static_cast<size_t>(y + i)]); };
-        const 字组<N> 形 = 深(0) & 浅[y + 1] & 深(2) & 深(3) & 深(4) & 浅[y + 5] & 深(6);
-        个数 += (形 & (浅4[y + 7 + 4] | 浅4[y - 4 + 4])).计数();
-    }
-    return 40 * 个数;
-}
-
-template <int N>
-int32_t 深色数(const 位方阵& m) {
-    int32_t c = 0;
-    for (int32_t y = 0; y < m.边长; ++y) c += 字组<N>::读(m.行[static_cast<size_t>(y)]).计数();
-    return c;
-}
-
-// Rule 4 from the dark count, with the mask helper's arithmetic: the share is rounded to a
-// 32-bit float, which decides the boundary cases.
-int32_t 规则4按深色数(int32_t 深色, int32_t 边) {
-    const float 比例 = static_cast<float>(static_cast<double>(深色) / static_cast<double>(边 * 边));
-    const auto d = static_cast<int32_t>(100.0 * static_cast<double>(比例) - 50.0);
-    return (std::abs(d) / 5) * 10;
-}
-
-template <int N>
-int32_t 总惩罚(const 位方阵& m) {
-    return 规则1<N>(m) + 规则2<N>(m) + 规则3<N>(m) + 规则4按深色数(深色数<N>(m), m.边长);
-}
-
 int32_t 行字数(int32_t 边) { return (边 + 63) / 64; }
-
-template <typename F>
-int32_t 按字数(const 位方阵& m, F f) {
-    switch (行字数(m.边长)) {
-        case 1: return f(std::integral_constant<int, 1>{});
-        case 2: return f(std::integral_constant<int, 2>{});
-        default: return f(std::integral_constant<int, 3>{});
-    }
-}
 
 void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
     m.行[static_cast<size_t>(y)][static_cast<size_t>(x >> 6)] |= 位 << (x & 63);
@@ -218,7 +31,6 @@ void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
 
 // The eight mask conditions as row words. Every condition repeats along a column with a
 // period dividing 12 (2, 3, 4 or 6), so twelve rows of each hold them all.
-constexpr int32_t 掩码周期 = 12;
 using 掩码行表 = std::array<std::array<位行, 掩码周期>, 8>;
 const 掩码行表& 掩码行() {
     static const 掩码行表 表 = [] {
@@ -230,6 +42,18 @@ const 掩码行表& 掩码行() {
                     if (辅助.取数据掩码位(m, x, r))
                         t[static_cast<size_t>(m)][static_cast<size_t>(r)][static_cast<size_t>(x >> 6)] |=
                             uint64_t{1} << (x & 63);
+        return t;
+    }();
+    return 表;
+}
+
+// The same words mask after mask within each word, as the scorer reads them.
+const std::array<道表行, 掩码周期>& 掩码道表() {
+    static const std::array<道表行, 掩码周期> 表 = [] {
+        std::array<道表行, 掩码周期> t{};
+        for (size_t m = 0; m < 8; ++m)
+            for (size_t r = 0; r < 掩码周期; ++r)
+                for (size_t k = 0; k < 位方阵行字数; ++k) t[r][k][m] = 掩码行()[m][r][k];
         return t;
     }();
     return 表;
@@ -393,7 +217,7 @@ void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位
 }
 
 template <int N>
-掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码) {
+掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码, 评分路径 路径) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
     // including bit 数据格数, which the cells without data read.
@@ -415,17 +239,37 @@ template <int N>
             底.行[static_cast<size_t>(y)][static_cast<size_t>(k)] |= w;
         }
     }
-    位方阵 试;
-    int32_t 最低 = 2147483647, 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
-    for (int32_t 掩码 = 0; 掩码 < 8 && 固定掩码 < 0; ++掩码) {
-        施加掩码<N>(t, 底, 级别位, 掩码, 试);
-        const int32_t 惩罚 = 总惩罚<N>(试);
-        // Strictly lower only: among equal penalties the lowest mask number wins.
-        if (惩罚 < 最低) {
-            最低 = 惩罚;
-            最佳 = 掩码;
+    int32_t 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
+    if (固定掩码 < 0) {
+        // Each mask's type information, on the rows the scorer takes it from.
+        std::array<道表行, 17> 类型{};
+        for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+            const int32_t 值 = 类型信息(级别位, 掩码);
+            for (size_t i = 0; i < 15; ++i) {
+                const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
+                const auto& c = t.类型格[i];
+                for (size_t j = 0; j < 4; j += 2) {
+                    const int32_t x = c[j], y = c[j + 1];
+                    const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
+                    类型[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位
+                                                                                                      << (x & 63);
+                }
+            }
+        }
+        const 掩码评分输入 入{n, &底, &t.数据格, &掩码道表(), &类型};
+        std::array<规则计数, 8> 计数;
+        掩码评分(入, 路径, 计数);
+        int32_t 最低 = 总惩罚(计数[0], n);
+        for (int32_t 掩码 = 1; 掩码 < 8; ++掩码) {
+            const int32_t 惩罚 = 总惩罚(计数[static_cast<size_t>(掩码)], n);
+            // Strictly lower only: among equal penalties the lowest mask number wins.
+            if (惩罚 < 最低) {
+                最低 = 惩罚;
+                最佳 = 掩码;
+            }
         }
     }
+    位方阵 试;
     施加掩码<N>(t, 底, 级别位, 最佳, 试);
     掩码搜索结果 结果;
     结果.掩码 = 最佳;
@@ -449,6 +293,11 @@ template <int N>
 }  // namespace
 
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码) {
+    return 搜索掩码(数据位, 级别位, 版本, 固定掩码, 默认评分路径());
+}
+
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码, 评分路径 路径) {
+    if (!支持评分路径(路径)) 报告("搜索掩码", "评分路径不受支持");
     if (版本 < 1 || 版本 > 40) 报告("搜索掩码", "版本无效：" + std::to_string(版本));
     if (级别位 < 0 || 级别位 > 3) 报告("搜索掩码", "容错级别无效：" + std::to_string(级别位));
     if (固定掩码 < -1 || 固定掩码 > 7) 报告("搜索掩码", "掩码无效：" + std::to_string(固定掩码));
@@ -458,9 +307,9 @@ template <int N>
         报告("插入数据信息位", "数据位未被全部填充，n：" + std::to_string(格数) + "；位向量大小：" +
                                    std::to_string(数据位.取大小()));
     switch (行字数(t.边长)) {
-        case 1: return 搜索<1>(t, 数据位, 级别位, 固定掩码);
-        case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码);
-        default: return 搜索<3>(t, 数据位, 级别位, 固定掩码);
+        case 1: return 搜索<1>(t, 数据位, 级别位, 固定掩码, 路径);
+        case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码, 路径);
+        default: return 搜索<3>(t, 数据位, 级别位, 固定掩码, 路径);
     }
 }
 
@@ -481,17 +330,18 @@ template <int N>
     return m;
 }
 
-int32_t 位惩罚规则1(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则1<decltype(N)::value>(m); });
+namespace {
+规则计数 按规则计数(const 位方阵& m) {
+    const 位方阵* 一个[] = {&m};
+    规则计数 c;
+    批量评分(一个, 1, 默认评分路径(), &c);
+    return c;
 }
-int32_t 位惩罚规则2(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则2<decltype(N)::value>(m); });
-}
-int32_t 位惩罚规则3(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则3<decltype(N)::value>(m); });
-}
-int32_t 位惩罚规则4(const 位方阵& m) {
-    return 规则4按深色数(按字数(m, [&](auto N) { return 深色数<decltype(N)::value>(m); }), m.边长);
-}
+}  // namespace
+
+int32_t 位惩罚规则1(const 位方阵& m) { return 按规则计数(m).规则1; }
+int32_t 位惩罚规则2(const 位方阵& m) { return 按规则计数(m).规则2; }
+int32_t 位惩罚规则3(const 位方阵& m) { return 按规则计数(m).规则3; }
+int32_t 位惩罚规则4(const 位方阵& m) { return 规则4按深色数(按规则计数(m).深色数, m.边长); }
 
 }  // namespace qr
