@@ -99,7 +99,6 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
 
 位向量类 编码类::生成码字(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const {
     位向量类 数据位, 头部位, 最终位;
-    位向量子类 连接器;
 
     检查长度上限(内容.size());
     const 模式类 模式 = 选择模式(内容);
@@ -110,9 +109,7 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
                            ? 数据位.取字节数()
                            : static_cast<int32_t>(取字符数组(内容).size());
     追加长度信息(数量, 记录.取版本号(), 模式, 头部位);
-    连接器.置位向量(头部位);
-    连接器.追加位向量(数据位);
-    头部位 = 连接器.取位向量();
+    头部位.追加位串(数据位);
     结束数据位(记录.取数据字节数(), 头部位);
     交错容错字节(头部位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
     return 最终位;
@@ -198,7 +195,7 @@ void 编码类::追加字母数字字节(const std::string& 内容, 位向量类
 
 void 编码类::追加八位字节(const std::string& 内容, 位向量类& 位) const {
     检查UTF8(内容);
-    for (const char c : 内容) 位.追加数值位(static_cast<uint8_t>(c), 8);
+    位.追加字节串(reinterpret_cast<const uint8_t*>(内容.data()), 内容.size());
 }
 
 const 模式类& 取模式对象(数据模式 模式) {
@@ -238,8 +235,9 @@ void 编码类::结束数据位(int32_t 数据字节数, 位向量类& 位) cons
     for (int32_t i = 0; i < 4 && 位.取大小() < 容量; ++i) 位.追加位(0);
     while ((位.取大小() & 7) != 0) 位.追加位(0);
     if ((位.取大小() & 7) != 0) 报告("结束数据位", "位数不是8的倍数");
-    const int32_t 填充数 = 数据字节数 - 位.取字节数();
-    for (int32_t i = 1; i <= 填充数; ++i) 位.追加数值位(i % 2 == 1 ? 0xEC : 0x11, 8);
+    std::vector<uint8_t> 填充(static_cast<size_t>(std::max(数据字节数 - 位.取字节数(), 0)));
+    for (size_t i = 0; i < 填充.size(); ++i) 填充[i] = i % 2 == 0 ? 0xEC : 0x11;
+    位.追加字节串(填充.data(), 填充.size());
     if (位.取大小() != 容量) 报告("结束数据位", "位长度不等于容量");
 }
 
@@ -290,31 +288,60 @@ std::vector<uint8_t> 编码类::生成容错字节(const std::vector<uint8_t>& �
 void 编码类::交错容错字节(const 位向量类& 位, int32_t 总字节数, int32_t 数据字节数, int32_t 块数,
                           位向量类& 结果) const {
     if (位.取字节数() != 数据字节数) 报告("交错容错字节", "位数和数据字节数不匹配");
-    struct 块对 { std::vector<uint8_t> 数据, 容错; };
-    std::vector<块对> 块;
-    块.reserve(static_cast<size_t>(std::clamp(块数, 0, std::max(数据字节数, 0))));
-    const auto& 存储 = 位.存储();
-    size_t 偏移 = 0, 最多数据 = 0, 最多容错 = 0;
+    std::vector<int32_t> 数据长, 容错长;
+    数据长.reserve(static_cast<size_t>(std::clamp(块数, 0, std::max(数据字节数, 0))));
+    容错长.reserve(数据长.capacity());
     for (int32_t id = 0; id < 块数; ++id) {
         int32_t d = 0, e = 0;
         根据块ID取数据字节数和容错字节数(总字节数, 数据字节数, 块数, id, d, e);
-        const size_t 数 = static_cast<size_t>(d);
-        if (偏移 + 数 > 存储.size()) 报告("交错容错字节", "数据字节数写偏移量不匹配");
-        std::vector<uint8_t> 数据(存储.begin() + static_cast<ptrdiff_t>(偏移),
-                                  存储.begin() + static_cast<ptrdiff_t>(偏移 + 数));
-        std::vector<uint8_t> 容错 = 生成容错字节(数据, e);
-        最多数据 = std::max(最多数据, 数);
-        最多容错 = std::max(最多容错, 容错.size());
-        块.push_back({std::move(数据), std::move(容错)});
-        偏移 += 数;
+        数据长.push_back(d);
+        容错长.push_back(e);
+    }
+    // Every block of a symbol has the same error-correction count; a QR block's is 1..30 and
+    // its data not empty, and then all blocks are computed together. Anything else goes block
+    // by block through 生成容错字节, whose reports come in the order of the blocks.
+    const auto& 存储 = 位.存储();
+    const size_t 块 = 数据长.size();
+    const int32_t e = 块 > 0 ? 容错长[0] : 0;
+    bool 同批 = e >= 1 && e <= 30;
+    for (size_t b = 0; b < 块; ++b) 同批 = 同批 && 容错长[b] == e && 数据长[b] > 0;
+    std::vector<uint8_t> 容错;
+    size_t 偏移 = 0;
+    for (size_t b = 0; b < 块; ++b) {
+        const auto d = static_cast<size_t>(数据长[b]);
+        if (偏移 + d > 存储.size()) 报告("交错容错字节", "数据字节数写偏移量不匹配");
+        if (!同批) {
+            const std::vector<uint8_t> 一块(存储.begin() + static_cast<ptrdiff_t>(偏移),
+                                            存储.begin() + static_cast<ptrdiff_t>(偏移 + d));
+            const std::vector<uint8_t> 码 = 生成容错字节(一块, 容错长[b]);
+            容错长[b] = static_cast<int32_t>(码.size());
+            容错.insert(容错.end(), 码.begin(), 码.end());
+        }
+        偏移 += d;
     }
     if (偏移 != static_cast<size_t>(数据字节数)) 报告("交错容错字节", "数据字节数写偏移量不匹配");
-    for (size_t i = 0; i < 最多数据; ++i)
-        for (const 块对& b : 块)
-            if (b.数据.size() > i) 结果.追加数值位(b.数据[i], 8);
-    for (size_t i = 0; i < 最多容错; ++i)
-        for (const 块对& b : 块)
-            if (b.容错.size() > i) 结果.追加数值位(b.容错[i], 8);
+    if (同批) {
+        容错.resize(块 * static_cast<size_t>(e));
+        计算多块容错码字(存储.data(), 数据长.data(), static_cast<int32_t>(块), 容错.data(), e);
+    }
+    // Byte i of every block in turn, data first, then error correction; a block shorter than
+    // i has nothing there.
+    std::vector<uint8_t> 交错;
+    交错.reserve(偏移 + 容错.size());
+    const auto 轮流 = [&](const uint8_t* 源, const std::vector<int32_t>& 长) {
+        std::vector<size_t> 起点(块);
+        int32_t 最长 = 0;
+        for (size_t b = 0, p = 0; b < 块; p += static_cast<size_t>(长[b]), ++b) {
+            起点[b] = p;
+            最长 = std::max(最长, 长[b]);
+        }
+        for (int32_t i = 0; i < 最长; ++i)
+            for (size_t b = 0; b < 块; ++b)
+                if (i < 长[b]) 交错.push_back(源[起点[b] + static_cast<size_t>(i)]);
+    };
+    轮流(存储.data(), 数据长);
+    轮流(容错.data(), 容错长);
+    结果.追加字节串(交错.data(), 交错.size());
     if (结果.取字节数() != 总字节数) 报告("交错容错字节", "交错出错");
 }
 
