@@ -1,8 +1,8 @@
 // The mask search's scorer: the four penalty rules of 掩码辅助类 over whole rows of 位方阵,
-// in one of three ways chosen once per process by what the processor has: 64-bit words
+// in one of four ways chosen once per process by what the processor has: 64-bit words
 // with a counted-in-software bit count (any processor), the same with the POPCNT
-// instruction, and four matrices at once in the lanes of AVX2 vectors. The three give the
-// same counts; a caller may ask for one by name (the tests do, to hold each to the
+// instruction, four matrices at once in the lanes of AVX2 vectors, and eight in the lanes of
+// AVX-512 vectors with the lanes' bits counted by VPOPCNTQ. All give the same counts; a caller may ask for one by name (the tests do, to hold each to the
 // cell-by-cell rules), the search takes the fastest.
 //
 // Thread safety: every function here may be called from any number of threads at once.
@@ -15,7 +15,7 @@
 
 namespace qr {
 
-enum class 评分路径 { 便携, 硬件计数, 向量 };
+enum class 评分路径 { 便携, 硬件计数, 向量, 宽向量 };
 
 // The paths this processor can run; 便携 always.
 bool 支持评分路径(评分路径 路径);

@@ -90,7 +90,8 @@ struct 路径例 {
     qr::评分路径 路径;
 };
 // Every scoring path; the tests run those the processor has and say which they left out.
-const 路径例 路径表[] = {{"portable", qr::评分路径::便携}, {"POPCNT", qr::评分路径::硬件计数}, {"AVX2", qr::评分路径::向量}};
+const 路径例 路径表[] = {{"portable", qr::评分路径::便携}, {"POPCNT", qr::评分路径::硬件计数}, {"AVX2", qr::评分路径::向量},
+                         {"AVX-512", qr::评分路径::宽向量}};
 
 std::vector<路径例> 可用路径() {
     std::vector<路径例> 有;
@@ -110,7 +111,7 @@ TEST(掩码搜索, 每条评分路径的四条规则等于掩码辅助类) {
     int32_t 矩阵数 = 0;
     for (int32_t 边 : 测试边长()) {
         std::vector<qr::字节矩阵类> 字节;
-        // 22 matrices: two lanes of the last group of four stay unused.
+        // 22 matrices: lanes of the last group of four or eight stay unused.
         for (int32_t 轮 = 0; 轮 < 2; ++轮)
             for (const 花样& h : 花样表) 字节.push_back(h.做(边, 随机));
         std::vector<qr::位方阵> 位(字节.size());
