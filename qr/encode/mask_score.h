@@ -58,4 +58,13 @@ void 批量评分(const 位方阵* const* 矩阵, int32_t 个数, 评分路径 �
 // 搜索掩码 scoring on the given path, which must be supported (模块异常 otherwise).
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码, 评分路径 路径);
 
+// 搜索掩码's steps one by one, for measuring them; no argument is checked (version 1..40,
+// level bits 0..3, mask 0..7, no more bits than the version's data cells, a supported path):
+// the data bits placed over the function patterns, unmasked, type information cells 0;
+位方阵 放置数据位(const 位向量类& 数据位, int32_t 版本);
+// the rules under each mask;
+std::array<规则计数, 8> 评分八掩码(const 位方阵& 底, int32_t 级别位, int32_t 版本, 评分路径 路径);
+// the chosen mask's matrix, as 搜索掩码 returns it.
+掩码搜索结果 施加掩码并展开(const 位方阵& 底, int32_t 级别位, int32_t 版本, int32_t 掩码);
+
 }  // namespace qr

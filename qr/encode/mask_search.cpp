@@ -216,8 +216,9 @@ void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位
     }
 }
 
+// The data placed once, unmasked, over the function patterns.
 template <int N>
-掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码, 评分路径 路径) {
+void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
     // including bit 数据格数, which the cells without data read.
@@ -228,8 +229,7 @@ template <int N>
     for (int32_t i = 0; i < 位数; i += 8)
         std::memcpy(&数据[static_cast<size_t>(i)], &展开[存储[static_cast<size_t>(i >> 3)]], 8);
     std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 1, uint8_t{0});
-    // The data placed once, unmasked, over the function patterns.
-    位方阵 底 = t.功能值;
+    底 = t.功能值;
     const uint16_t* 号 = t.位号.data();
     for (int32_t y = 0; y < n; ++y) {
         for (int32_t k = 0; k < N; ++k) {
@@ -239,40 +239,35 @@ template <int N>
             底.行[static_cast<size_t>(y)][static_cast<size_t>(k)] |= w;
         }
     }
-    int32_t 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
-    if (固定掩码 < 0) {
-        // Each mask's type information, on the rows the scorer takes it from.
-        std::array<道表行, 17> 类型{};
-        for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
-            const int32_t 值 = 类型信息(级别位, 掩码);
-            for (size_t i = 0; i < 15; ++i) {
-                const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
-                const auto& c = t.类型格[i];
-                for (size_t j = 0; j < 4; j += 2) {
-                    const int32_t x = c[j], y = c[j + 1];
-                    const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
-                    类型[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位
-                                                                                                      << (x & 63);
-                }
-            }
-        }
-        const 掩码评分输入 入{n, &底, &t.数据格, &掩码道表(), &类型};
-        std::array<规则计数, 8> 计数;
-        掩码评分(入, 路径, 计数);
-        int32_t 最低 = 总惩罚(计数[0], n);
-        for (int32_t 掩码 = 1; 掩码 < 8; ++掩码) {
-            const int32_t 惩罚 = 总惩罚(计数[static_cast<size_t>(掩码)], n);
-            // Strictly lower only: among equal penalties the lowest mask number wins.
-            if (惩罚 < 最低) {
-                最低 = 惩罚;
-                最佳 = 掩码;
+}
+
+void 评分(const 版本模板& t, const 位方阵& 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
+    const int32_t n = t.边长;
+    // Each mask's type information, on the rows the scorer takes it from.
+    std::array<道表行, 17> 类型{};
+    for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+        const int32_t 值 = 类型信息(级别位, 掩码);
+        for (size_t i = 0; i < 15; ++i) {
+            const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
+            const auto& c = t.类型格[i];
+            for (size_t j = 0; j < 4; j += 2) {
+                const int32_t x = c[j], y = c[j + 1];
+                const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
+                类型[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位 << (x & 63);
             }
         }
     }
+    const 掩码评分输入 入{n, &底, &t.数据格, &掩码道表(), &类型};
+    掩码评分(入, 路径, 计数);
+}
+
+template <int N>
+掩码搜索结果 成矩阵(const 版本模板& t, const 位方阵& 底, int32_t 级别位, int32_t 掩码) {
+    const int32_t n = t.边长;
     位方阵 试;
-    施加掩码<N>(t, 底, 级别位, 最佳, 试);
+    施加掩码<N>(t, 底, 级别位, 掩码, 试);
     掩码搜索结果 结果;
-    结果.掩码 = 最佳;
+    结果.掩码 = 掩码;
     结果.边长 = n;
     // Eight cells at a time from a byte of a row word; each row's last copy may run up to
     // seven bytes into the next row, which is written afterwards, or into the spare tail.
@@ -286,6 +281,35 @@ template <int N>
     }
     结果.模块.resize(static_cast<size_t>(n * n));
     return 结果;
+}
+
+template <typename F>
+auto 按字数(int32_t 边, F f) {
+    switch (行字数(边)) {
+        case 1: return f(std::integral_constant<int, 1>{});
+        case 2: return f(std::integral_constant<int, 2>{});
+        default: return f(std::integral_constant<int, 3>{});
+    }
+}
+
+掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码, 评分路径 路径) {
+    位方阵 底;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底); });
+    int32_t 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
+    if (固定掩码 < 0) {
+        std::array<规则计数, 8> 计数;
+        评分(t, 底, 级别位, 路径, 计数);
+        int32_t 最低 = 总惩罚(计数[0], t.边长);
+        for (int32_t 掩码 = 1; 掩码 < 8; ++掩码) {
+            const int32_t 惩罚 = 总惩罚(计数[static_cast<size_t>(掩码)], t.边长);
+            // Strictly lower only: among equal penalties the lowest mask number wins.
+            if (惩罚 < 最低) {
+                最低 = 惩罚;
+                最佳 = 掩码;
+            }
+        }
+    }
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底, 级别位, 最佳); });
 }
 
 [[noreturn]] void 报告(const char* 方法, const std::string& 信息) { 抛出异常({"矩阵应用类", 方法, 信息}); }
@@ -306,11 +330,25 @@ template <int N>
     if (数据位.取大小() > 格数)
         报告("插入数据信息位", "数据位未被全部填充，n：" + std::to_string(格数) + "；位向量大小：" +
                                    std::to_string(数据位.取大小()));
-    switch (行字数(t.边长)) {
-        case 1: return 搜索<1>(t, 数据位, 级别位, 固定掩码, 路径);
-        case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码, 路径);
-        default: return 搜索<3>(t, 数据位, 级别位, 固定掩码, 路径);
-    }
+    return 搜索(t, 数据位, 级别位, 固定掩码, 路径);
+}
+
+位方阵 放置数据位(const 位向量类& 数据位, int32_t 版本) {
+    const 版本模板& t = 取版本模板(版本);
+    位方阵 底;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底); });
+    return 底;
+}
+
+std::array<规则计数, 8> 评分八掩码(const 位方阵& 底, int32_t 级别位, int32_t 版本, 评分路径 路径) {
+    std::array<规则计数, 8> 计数;
+    评分(取版本模板(版本), 底, 级别位, 路径, 计数);
+    return 计数;
+}
+
+掩码搜索结果 施加掩码并展开(const 位方阵& 底, int32_t 级别位, int32_t 版本, int32_t 掩码) {
+    const 版本模板& t = 取版本模板(版本);
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底, 级别位, 掩码); });
 }
 
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码) {
