@@ -65,11 +65,15 @@ struct 版本模板 {
     位方阵 功能值;  // the function patterns and version information; type information cells 0
     位方阵 数据格;  // the cells the data bits go to
     int32_t 数据格数 = 0;
-    // For each cell, row after row, the number of the data bit it takes; 数据格数 for a cell
-    // that takes none, a bit that always reads 0. Reading the bits row by row this way fills
-    // each row word in a register, where placing them in zig-zag order would write every
-    // word over and over.
-    std::vector<uint16_t> 位号;
+    // Where each row's cells read their data bits, two cells at a time. The two columns of a
+    // placement strip take consecutive bits in a row, right then left, so one 16-bit load
+    // from the bits spread one per byte fetches both, and four such loads make eight cells,
+    // packed into a byte by one multiplication. Strips start at the even columns 0, 2, 4 and,
+    // past the vertical timing column, at the odd columns 7, 9, ...: per row first the group
+    // of columns 0..5, then groups of eight columns from column 7, four bit numbers each.
+    // A cell that is no data cell reads anything, cleared by 数据格 afterwards.
+    std::vector<uint16_t> 对号;
+    int32_t 每行组数 = 0;  // groups from column 7
     // The two cells of each of the 15 type information bits, as (x, y).
     std::array<std::array<uint8_t, 4>, 15> 类型格{};
 };
@@ -133,14 +137,14 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
     }
     // Placement: up the rightmost two-column strip from the bottom, right cell first, then
     // down the next strip; column 6 (vertical timing) belongs to no strip.
-    t->位号.assign(static_cast<size_t>(n * n), 0);
+    std::vector<uint16_t> 位号(static_cast<size_t>(n * n), 0);
     int32_t 方向 = -1, x = n - 1, y = n - 1;
     while (x > 0) {
         if (x == 6) x = 5;
         for (; y >= 0 && y < n; y += 方向)
             for (int32_t xx = x; xx >= x - 1; --xx)
                 if (位(xx, y) == 空) {
-                    t->位号[static_cast<size_t>(y * n + xx)] = static_cast<uint16_t>(t->数据格数++);
+                    位号[static_cast<size_t>(y * n + xx)] = static_cast<uint16_t>(t->数据格数++);
                     置位(t->数据格, xx, y, 1);
                 }
         方向 = -方向;
@@ -150,9 +154,24 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
     for (int32_t yy = 0; yy < n; ++yy)
         for (int32_t xx = 0; xx < n; ++xx) {
             置位(t->功能值, xx, yy, 位(xx, yy) == 1);
-            if (位(xx, yy) != 空) t->位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
+            if (位(xx, yy) != 空) 位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
         }
     assert(t->数据格数 <= static_cast<int32_t>(最大数据格数));
+    // The pair (左, 左 + 1) reads from bit 右号 on when the right cell is a data cell, from the
+    // bit before the left cell's otherwise (the left one then lands in its place).
+    const auto 对 = [&](int32_t yy, int32_t 左) -> uint16_t {
+        if (左 + 1 >= n) return 0;
+        const auto 号 = [&](int32_t xx) { return 位号[static_cast<size_t>(yy * n + xx)]; };
+        const bool 右有 = 位(左 + 1, yy) == 空, 左有 = 位(左, yy) == 空;
+        assert(!右有 || !左有 || 号(左) == 号(左 + 1) + 1);
+        return 右有 ? 号(左 + 1) : 左有 ? static_cast<uint16_t>(号(左) - 1) : 0;
+    };
+    t->每行组数 = (n - 7 + 7) / 8;
+    for (int32_t yy = 0; yy < n; ++yy) {
+        for (int32_t 左 : {0, 2, 4}) t->对号.push_back(对(yy, 左));
+        t->对号.push_back(0);
+        for (int32_t 左 = 7; 左 < 7 + 8 * t->每行组数; 左 += 2) t->对号.push_back(对(yy, 左));
+    }
     return t;
 }
 
@@ -216,28 +235,48 @@ void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位
     }
 }
 
+// Eight 0/1 bytes to eight bits, byte b to bit b ^ 1: the pair loads come right cell first,
+// and the right cell is the higher column. Every product term lands on a bit of its own, so
+// nothing carries.
+constexpr uint64_t 对换收拢乘数 = [] {
+    uint64_t m = 0;
+    for (int b = 0; b < 8; ++b) m |= uint64_t{1} << (56 + (b ^ 1) - 8 * b);
+    return m;
+}();
+
 // The data placed once, unmasked, over the function patterns.
 template <int N>
 void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
-    // including bit 数据格数, which the cells without data read.
-    std::array<uint8_t, 最大数据格数 + 8> 数据;
+    // past bit 数据格数, which the pair loads may reach.
+    std::array<uint8_t, 最大数据格数 + 16> 数据;
     const std::vector<uint8_t>& 存储 = 数据位.存储();
     const int32_t 位数 = 数据位.取大小();
     const auto& 展开 = 字节展开表(true);
     for (int32_t i = 0; i < 位数; i += 8)
         std::memcpy(&数据[static_cast<size_t>(i)], &展开[存储[static_cast<size_t>(i >> 3)]], 8);
-    std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 1, uint8_t{0});
-    底 = t.功能值;
-    const uint16_t* 号 = t.位号.data();
-    for (int32_t y = 0; y < n; ++y) {
-        for (int32_t k = 0; k < N; ++k) {
-            const int32_t 宽 = std::min(64, n - 64 * k);
-            uint64_t w = 0;
-            for (int32_t b = 0; b < 宽; ++b) w |= static_cast<uint64_t>(数据[*号++]) << b;
-            底.行[static_cast<size_t>(y)][static_cast<size_t>(k)] |= w;
+    std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 2, uint8_t{0});
+    const auto 八格 = [&](const uint16_t* 号) {
+        uint64_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            uint16_t 对;
+            std::memcpy(&对, &数据[号[i]], 2);
+            v |= static_cast<uint64_t>(对) << (16 * i);
         }
+        return (v * 对换收拢乘数) >> 56;
+    };
+    底 = t.功能值;
+    const uint16_t* 号 = t.对号.data();
+    for (int32_t y = 0; y < n; ++y) {
+        const uint64_t 低 = 八格(号) & 0x3F;
+        号 += 4;
+        uint64_t 右[3] = {0, 0, 0};  // column 7 + i at bit i
+        for (int32_t g = 0; g < t.每行组数; ++g, 号 += 4) 右[g / 8] |= 八格(号) << (8 * (g % 8));
+        const uint64_t 行[3] = {低 | (右[0] << 7), (右[1] << 7) | (右[0] >> 57), (右[2] << 7) | (右[1] >> 57)};
+        auto& 出 = 底.行[static_cast<size_t>(y)];
+        const auto& 格 = t.数据格.行[static_cast<size_t>(y)];
+        for (size_t k = 0; k < N; ++k) 出[k] |= 行[k] & 格[k];
     }
 }
 
