@@ -326,18 +326,21 @@ void 编码类::交错容错字节(const 位向量类& 位, int32_t 总字节数
     }
     // Byte i of every block in turn, data first, then error correction; a block shorter than
     // i has nothing there.
-    std::vector<uint8_t> 交错;
-    交错.reserve(偏移 + 容错.size());
+    std::vector<uint8_t> 交错(偏移 + 容错.size());
+    uint8_t* 出 = 交错.data();
+    std::vector<const uint8_t*> 起点(块);
     const auto 轮流 = [&](const uint8_t* 源, const std::vector<int32_t>& 长) {
-        std::vector<size_t> 起点(块);
-        int32_t 最长 = 0;
-        for (size_t b = 0, p = 0; b < 块; p += static_cast<size_t>(长[b]), ++b) {
-            起点[b] = p;
+        int32_t 最短 = 块 > 0 ? 长[0] : 0, 最长 = 0;
+        for (size_t b = 0; b < 块; 源 += 长[b], ++b) {
+            起点[b] = 源;
+            最短 = std::min(最短, 长[b]);
             最长 = std::max(最长, 长[b]);
         }
-        for (int32_t i = 0; i < 最长; ++i)
+        for (int32_t i = 0; i < 最短; ++i)
+            for (size_t b = 0; b < 块; ++b) *出++ = 起点[b][i];
+        for (int32_t i = 最短; i < 最长; ++i)
             for (size_t b = 0; b < 块; ++b)
-                if (i < 长[b]) 交错.push_back(源[起点[b] + static_cast<size_t>(i)]);
+                if (i < 长[b]) *出++ = 起点[b][i];
     };
     轮流(存储.data(), 数据长);
     轮流(容错.data(), 容错长);

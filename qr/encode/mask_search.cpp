@@ -76,6 +76,9 @@ struct 版本模板 {
     int32_t 每行组数 = 0;  // groups from column 7
     // The two cells of each of the 15 type information bits, as (x, y).
     std::array<std::array<uint8_t, 4>, 15> 类型格{};
+    // Per level bits, the scorer's type information rows (类型道表), made when first asked.
+    mutable std::array<std::once_flag, 4> 类型已建;
+    mutable std::array<std::array<道表行, 17>, 4> 类型{};
 };
 
 // Follows 矩阵应用类's steps on a grid of its own: function patterns in the builder's order,
@@ -280,23 +283,31 @@ void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底
     }
 }
 
-void 评分(const 版本模板& t, const 位方阵& 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
-    const int32_t n = t.边长;
-    // Each mask's type information, on the rows the scorer takes it from.
-    std::array<道表行, 17> 类型{};
-    for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
-        const int32_t 值 = 类型信息(级别位, 掩码);
-        for (size_t i = 0; i < 15; ++i) {
-            const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
-            const auto& c = t.类型格[i];
-            for (size_t j = 0; j < 4; j += 2) {
-                const int32_t x = c[j], y = c[j + 1];
-                const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
-                类型[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位 << (x & 63);
+// The eight masks' type information of a version and level, on the rows the scorer takes it
+// from; made once, as building it bit by bit cost small symbols a tenth of their time.
+const std::array<道表行, 17>& 类型道表(const 版本模板& t, int32_t 级别位) {
+    const auto l = static_cast<size_t>(级别位);
+    std::call_once(t.类型已建[l], [&] {
+        const int32_t n = t.边长;
+        auto& 表 = t.类型[l];
+        for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+            const int32_t 值 = 类型信息(级别位, 掩码);
+            for (size_t i = 0; i < 15; ++i) {
+                const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
+                const auto& c = t.类型格[i];
+                for (size_t j = 0; j < 4; j += 2) {
+                    const int32_t x = c[j], y = c[j + 1];
+                    const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
+                    表[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位 << (x & 63);
+                }
             }
         }
-    }
-    const 掩码评分输入 入{n, &底, &t.数据格, &掩码道表(), &类型};
+    });
+    return t.类型[l];
+}
+
+void 评分(const 版本模板& t, const 位方阵& 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
+    const 掩码评分输入 入{t.边长, &底, &t.数据格, &掩码道表(), &类型道表(t, 级别位)};
     掩码评分(入, 路径, 计数);
 }
 
