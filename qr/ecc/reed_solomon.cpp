@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "qr/model/module.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qr {
 
@@ -125,6 +130,7 @@ namespace {
 // leading 1), byte j in bits 8·(j mod 8) of word j / 8, zero past n. One division step then
 // shifts the remainder by a byte and XORs a whole row into it, four words at a time, where
 // multiplying coefficient by coefficient costs a logarithm, a test and a remainder each.
+// (On x86, where the SSE2 step reads a row as bytes, byte j of the row is byte j in memory.)
 struct 反馈乘积表 {
     std::array<std::array<uint64_t, 4>, 256> 行{};
 };
@@ -148,6 +154,26 @@ const 反馈乘积表& 取反馈乘积表(int32_t n) {
     return *表集[d];
 }
 
+#if defined(__SSE2__)
+// A block's remainder, byte j in byte j of two 16-byte registers, and one division step: a
+// byte shift of both and a table row XORed in, a quarter of the 64-bit way's instructions.
+struct 余式 {
+    __m128i 低 = _mm_setzero_si128(), 高 = _mm_setzero_si128();
+
+    void 步进(const 反馈乘积表& 乘积, uint8_t 字节) {
+        const auto f = static_cast<uint8_t>(字节 ^ static_cast<uint8_t>(_mm_cvtsi128_si32(低)));
+        const auto* r = reinterpret_cast<const __m128i*>(乘积.行[f].data());
+        低 = _mm_xor_si128(_mm_or_si128(_mm_srli_si128(低, 1), _mm_slli_si128(高, 15)), _mm_loadu_si128(r));
+        高 = _mm_xor_si128(_mm_srli_si128(高, 1), _mm_loadu_si128(r + 1));
+    }
+    void 写出(uint8_t* 容错, int32_t 容错数) const {
+        uint8_t 字节[32];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(字节), 低);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(字节 + 16), 高);
+        std::memcpy(容错, 字节, static_cast<size_t>(容错数));
+    }
+};
+#else
 // A block's remainder, byte j in bits 8·(j mod 8) of word j / 8, and one division step.
 struct 余式 {
     uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
@@ -164,6 +190,7 @@ struct 余式 {
         for (int32_t j = 0; j < 容错数; ++j) 容错[j] = static_cast<uint8_t>(w[j / 8] >> (8 * (j % 8)));
     }
 };
+#endif
 
 }  // namespace
 
