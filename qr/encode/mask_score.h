@@ -42,8 +42,8 @@ using 道表行 = std::array<std::array<uint64_t, 8>, 位方阵行字数>;
 // term is absent elsewhere (the type information cells hold 0 in 底).
 struct 掩码评分输入 {
     int32_t 边长 = 0;  // 21..177
-    const 位方阵* 底 = nullptr;
-    const 位方阵* 数据格 = nullptr;
+    const 位行* 底 = nullptr;      // 边长 rows; words past the side's are not read
+    const 位行* 数据格 = nullptr;
     const std::array<道表行, 掩码周期>* 条件 = nullptr;
     const std::array<道表行, 17>* 类型 = nullptr;
 };

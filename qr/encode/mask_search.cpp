@@ -25,6 +25,10 @@ constexpr size_t 最大数据格数 = 29648;
 
 int32_t 行字数(int32_t 边) { return (边 + 63) / 64; }
 
+// A matrix's rows as the search works on them: left uninitialised, since only the first
+// 边长 rows and their first 行字数 words are written and read.
+using 行块 = std::array<位行, 最大边>;
+
 void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
     m.行[static_cast<size_t>(y)][static_cast<size_t>(x >> 6)] |= 位 << (x & 63);
 }
@@ -219,22 +223,21 @@ int32_t 类型信息(int32_t 级别位, int32_t 掩码) {
 // The matrix under one mask: data cells flipped where the mask's condition holds, and the
 // type information written.
 template <int N>
-void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位, int32_t 掩码, 位方阵& 出) {
+void 施加掩码(const 版本模板& t, const 位行* 底, int32_t 级别位, int32_t 掩码, 位行* 出) {
     const auto& 条件 = 掩码行()[static_cast<size_t>(掩码)];
-    出.边长 = t.边长;
     for (int32_t y = 0; y < t.边长; ++y) {
-        const auto& 底行 = 底.行[static_cast<size_t>(y)];
+        const auto& 底行 = 底[y];
         const auto& 格行 = t.数据格.行[static_cast<size_t>(y)];
         const auto& 条件行 = 条件[static_cast<size_t>(y % 掩码周期)];
-        auto& 出行 = 出.行[static_cast<size_t>(y)];
+        auto& 出行 = 出[y];
         for (size_t k = 0; k < N; ++k) 出行[k] = 底行[k] ^ (条件行[k] & 格行[k]);
     }
     const int32_t 类型 = 类型信息(级别位, 掩码);
     for (size_t i = 0; i < 15; ++i) {
         const auto 位 = static_cast<uint64_t>((类型 >> i) & 1);
         const auto& c = t.类型格[i];
-        置位(出, c[0], c[1], 位);
-        置位(出, c[2], c[3], 位);
+        出[c[1]][c[0] >> 6] |= 位 << (c[0] & 63);
+        出[c[3]][c[2] >> 6] |= 位 << (c[2] & 63);
     }
 }
 
@@ -249,7 +252,7 @@ constexpr uint64_t 对换收拢乘数 = [] {
 
 // The data placed once, unmasked, over the function patterns.
 template <int N>
-void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底) {
+void 放置(const 版本模板& t, const 位向量类& 数据位, 位行* 底) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
     // past bit 数据格数, which the pair loads may reach.
@@ -269,7 +272,6 @@ void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底
         }
         return (v * 对换收拢乘数) >> 56;
     };
-    底 = t.功能值;
     const uint16_t* 号 = t.对号.data();
     for (int32_t y = 0; y < n; ++y) {
         const uint64_t 低 = 八格(号) & 0x3F;
@@ -277,9 +279,9 @@ void 放置(const 版本模板& t, const 位向量类& 数据位, 位方阵& 底
         uint64_t 右[3] = {0, 0, 0};  // column 7 + i at bit i
         for (int32_t g = 0; g < t.每行组数; ++g, 号 += 4) 右[g / 8] |= 八格(号) << (8 * (g % 8));
         const uint64_t 行[3] = {低 | (右[0] << 7), (右[1] << 7) | (右[0] >> 57), (右[2] << 7) | (右[1] >> 57)};
-        auto& 出 = 底.行[static_cast<size_t>(y)];
+        const auto& 功能 = t.功能值.行[static_cast<size_t>(y)];
         const auto& 格 = t.数据格.行[static_cast<size_t>(y)];
-        for (size_t k = 0; k < N; ++k) 出[k] |= 行[k] & 格[k];
+        for (size_t k = 0; k < N; ++k) 底[y][k] = 功能[k] | (行[k] & 格[k]);
     }
 }
 
@@ -306,16 +308,16 @@ const std::array<道表行, 17>& 类型道表(const 版本模板& t, int32_t 级
     return t.类型[l];
 }
 
-void 评分(const 版本模板& t, const 位方阵& 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
-    const 掩码评分输入 入{t.边长, &底, &t.数据格, &掩码道表(), &类型道表(t, 级别位)};
+void 评分(const 版本模板& t, const 位行* 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
+    const 掩码评分输入 入{t.边长, 底, t.数据格.行.data(), &掩码道表(), &类型道表(t, 级别位)};
     掩码评分(入, 路径, 计数);
 }
 
 template <int N>
-掩码搜索结果 成矩阵(const 版本模板& t, const 位方阵& 底, int32_t 级别位, int32_t 掩码) {
+掩码搜索结果 成矩阵(const 版本模板& t, const 位行* 底, int32_t 级别位, int32_t 掩码) {
     const int32_t n = t.边长;
-    位方阵 试;
-    施加掩码<N>(t, 底, 级别位, 掩码, 试);
+    行块 试;
+    施加掩码<N>(t, 底, 级别位, 掩码, 试.data());
     掩码搜索结果 结果;
     结果.掩码 = 掩码;
     结果.边长 = n;
@@ -325,7 +327,7 @@ template <int N>
     const auto& 行展开 = 字节展开表(false);
     uint8_t* 出 = 结果.模块.data();
     for (int32_t y = 0; y < n; ++y, 出 += n) {
-        const auto& 行 = 试.行[static_cast<size_t>(y)];
+        const auto& 行 = 试[static_cast<size_t>(y)];
         for (int32_t x = 0; x < n; x += 8)
             std::memcpy(出 + x, &行展开[(行[static_cast<size_t>(x >> 6)] >> (x & 63)) & 0xFF], 8);
     }
@@ -343,12 +345,12 @@ auto 按字数(int32_t 边, F f) {
 }
 
 掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码, 评分路径 路径) {
-    位方阵 底;
-    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底); });
+    行块 底;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底.data()); });
     int32_t 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
     if (固定掩码 < 0) {
         std::array<规则计数, 8> 计数;
-        评分(t, 底, 级别位, 路径, 计数);
+        评分(t, 底.data(), 级别位, 路径, 计数);
         int32_t 最低 = 总惩罚(计数[0], t.边长);
         for (int32_t 掩码 = 1; 掩码 < 8; ++掩码) {
             const int32_t 惩罚 = 总惩罚(计数[static_cast<size_t>(掩码)], t.边长);
@@ -359,7 +361,7 @@ auto 按字数(int32_t 边, F f) {
             }
         }
     }
-    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底, 级别位, 最佳); });
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底.data(), 级别位, 最佳); });
 }
 
 [[noreturn]] void 报告(const char* 方法, const std::string& 信息) { 抛出异常({"矩阵应用类", 方法, 信息}); }
@@ -386,19 +388,20 @@ auto 按字数(int32_t 边, F f) {
 位方阵 放置数据位(const 位向量类& 数据位, int32_t 版本) {
     const 版本模板& t = 取版本模板(版本);
     位方阵 底;
-    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底); });
+    底.边长 = t.边长;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底.行.data()); });
     return 底;
 }
 
 std::array<规则计数, 8> 评分八掩码(const 位方阵& 底, int32_t 级别位, int32_t 版本, 评分路径 路径) {
     std::array<规则计数, 8> 计数;
-    评分(取版本模板(版本), 底, 级别位, 路径, 计数);
+    评分(取版本模板(版本), 底.行.data(), 级别位, 路径, 计数);
     return 计数;
 }
 
 掩码搜索结果 施加掩码并展开(const 位方阵& 底, int32_t 级别位, int32_t 版本, int32_t 掩码) {
     const 版本模板& t = 取版本模板(版本);
-    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底, 级别位, 掩码); });
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底.行.data(), 级别位, 掩码); });
 }
 
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, const 容错级别类& 级别, int32_t 版本, int32_t 固定掩码) {
