@@ -105,9 +105,9 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
     追加数据字节(内容, 模式, 数据位);
     初始化二维码(数据位.取字节数(), 级别, 模式, 记录);
     追加模式信息(模式, 头部位);
-    const int32_t 数量 = 模式.取名称() == 取固定表集().模式.字节.取名称()
-                           ? 数据位.取字节数()
-                           : static_cast<int32_t>(取字符数组(内容).size());
+    // Digits and alphanumeric characters are ASCII, one byte each: the count is the length.
+    const int32_t 数量 = 模式.取名称() == 取固定表集().模式.字节.取名称() ? 数据位.取字节数()
+                                                                      : static_cast<int32_t>(内容.size());
     追加长度信息(数量, 记录.取版本号(), 模式, 头部位);
     头部位.追加位串(数据位);
     结束数据位(记录.取数据字节数(), 头部位);
