@@ -57,6 +57,14 @@ void 位向量类::追加字节(int32_t 值) {
     大小 += 8;
 }
 
+void 位向量类::容纳(size_t 末字节) {
+    // The storage doubles until the byte fits, in one resize: the same size as doubling step by
+    // step, without the copies between.
+    size_t 新 = 字节数组.size();
+    while (末字节 >= 新) 新 = std::max(新 * 2, 初始字节数);
+    if (新 != 字节数组.size()) 字节数组.resize(新, 0);
+}
+
 void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     if (位数 < 0 || 位数 > 32) return;
     if (位数 == 0) return;
@@ -65,8 +73,7 @@ void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     // the rest of the byte in hand is or-ed in as 追加位 does, every new byte is set whole
     // as 追加字节 does, and the storage grows by the same doublings.
     const uint64_t 模式 = static_cast<uint32_t>(值) & (0xFFFFFFFFull >> (32 - 位数));
-    const auto 末字节 = static_cast<size_t>((大小 + 位数 - 1) >> 3);
-    while (末字节 >= 字节数组.size()) 字节数组.resize(std::max(字节数组.size() * 2, 初始字节数), 0);
+    容纳(static_cast<size_t>((大小 + 位数 - 1) >> 3));
     int32_t 剩 = 位数;
     auto 位置 = static_cast<size_t>(大小 >> 3);
     const int32_t r = 大小 & 7;
@@ -85,8 +92,7 @@ void 位向量类::追加字节串(const uint8_t* 字节, size_t 个数) {
     if (个数 == 0) return;
     if (个数 > static_cast<size_t>(最大位数 / 8) || 大小 > 最大位数 - static_cast<int32_t>(8 * 个数))
         抛出异常({类名, "追加数值位", "位数超出上限，当前值为：" + std::to_string(大小)});
-    const auto 末字节 = static_cast<size_t>((大小 + 8 * static_cast<int32_t>(个数) - 1) >> 3);
-    while (末字节 >= 字节数组.size()) 字节数组.resize(std::max(字节数组.size() * 2, 初始字节数), 0);
+    容纳(static_cast<size_t>((大小 + 8 * static_cast<int32_t>(个数) - 1) >> 3));
     uint8_t* 出 = 字节数组.data() + (大小 >> 3);
     const int32_t r = 大小 & 7;
     if (r == 0) {

@@ -40,6 +40,8 @@ public:
     const std::vector<uint8_t>& 存储() const { return 字节数组; }
 
 private:
+    void 容纳(size_t 末字节);
+
     std::vector<uint8_t> 字节数组;
     int32_t 大小 = 0;
     std::string 类名;
