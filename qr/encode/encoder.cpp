@@ -1,6 +1,7 @@
 #include "qr/encode/encoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/charset.h"
@@ -49,6 +50,13 @@ std::vector<字符片段> 取字符数组(std::string_view 文本) {
 
 size_t 查找无效UTF8(std::string_view 文本) {
     for (size_t i = 0; i < 文本.size();) {
+        // Eight ASCII bytes at a time: no byte with its high bit set starts or continues a
+        // longer sequence.
+        uint64_t 八;
+        if (i + 8 <= 文本.size() && (std::memcpy(&八, 文本.data() + i, 8), (八 & 0x8080808080808080u) == 0)) {
+            i += 8;
+            continue;
+        }
         const size_t n = UTF8序列长度(文本, i);
         if (n == 0) return i;
         i += n;
