@@ -320,14 +320,14 @@ void 打印表(const std::map<std::string, double>& m) {
             std::snprintf(s, sizeof s, "%.2f (v%d)", t, 版本记录[std::string(方) + "/" + in.名]);
             return std::string(s);
         };
-        std::printf("%-4s %-20s %16s %16s %16s %8.2f\n", in.名, in.说明, 格(a, "ours").c_str(),
+        std::printf("%-4s %-20s %16s %16s %16s %8.3f\n", in.名, in.说明, 格(a, "ours").c_str(),
                     格(b, "libqrencode").c_str(), 格(c, "qrcodegen").c_str(), 比);
         if (std::isfinite(比) && 比 > 0) {
             对数和 += std::log(比);
             ++个数;
         }
     }
-    std::printf("geometric mean of ours/best over %d workloads: %.2f\n", 个数, std::exp(对数和 / 个数));
+    std::printf("geometric mean of ours/best over %d workloads: %.3f\n", 个数, std::exp(对数和 / 个数));
     const double 入口 = 取(m, "ours_entry_bmp300") / 1e3, 矩阵 = 取(m, "ours_matrix/0") / 1e3,
                  复制 = 取(m, "memcpy_bmp300") / 1e3;
     std::printf("entry W1 300x300 BMP: whole %.2f us, beyond the matrix %.2f us, memcpy of %zu bytes %.2f us, "
