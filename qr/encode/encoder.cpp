@@ -167,19 +167,47 @@ void 编码类::追加数据字节(const std::string& 内容, const 模式类& �
     else 追加八位字节(内容, 位);
 }
 
+namespace {
+
+// Groups of a few bits gathered in a word and appended up to 32 at a time: the same bits as
+// appending each group, in a third of the calls.
+class 位聚合 {
+public:
+    explicit 位聚合(位向量类& 位) : 位_(位) {}
+    ~位聚合() { 清(); }
+    void 加(int32_t 值, int32_t 位数) {  // 位数 at most 11
+        if (数_ + 位数 > 32) 清();
+        累_ = (累_ << 位数) | (static_cast<uint32_t>(值) & ((1u << 位数) - 1));  // as 追加数值位 masks
+        数_ += 位数;
+    }
+    void 清() {
+        if (数_ > 0) 位_.追加数值位(static_cast<int32_t>(累_), 数_);
+        累_ = 0;
+        数_ = 0;
+    }
+
+private:
+    位向量类& 位_;
+    uint64_t 累_ = 0;
+    int32_t 数_ = 0;
+};
+
+}  // namespace
+
 void 编码类::追加数字字节(const std::string& 内容, 位向量类& 位) const {
     const auto d = [&](size_t i) { return static_cast<int32_t>(static_cast<uint8_t>(内容[i])) - 48; };
     const size_t n = 内容.size();
+    位聚合 聚(位);
     size_t i = 0;
     while (i < n) {
         if (n - i >= 3) {
-            位.追加数值位(100 * d(i) + 10 * d(i + 1) + d(i + 2), 10);
+            聚.加(100 * d(i) + 10 * d(i + 1) + d(i + 2), 10);
             i += 3;
         } else if (n - i == 2) {
-            位.追加数值位(10 * d(i) + d(i + 1), 7);
+            聚.加(10 * d(i) + d(i + 1), 7);
             i += 2;
         } else {
-            位.追加数值位(d(i), 4);
+            聚.加(d(i), 4);
             i += 1;
         }
     }
@@ -191,13 +219,14 @@ void 编码类::追加字母数字字节(const std::string& 内容, 位向量类
         if (p == -1) 报告("追加字母数字字节", "无效值");
         return p;
     };
+    位聚合 聚(位);
     for (size_t i = 0; i < 内容.size(); i += 2) {
         const int32_t p = 值(i);
         if (i + 1 == 内容.size()) {
-            位.追加数值位(p, 6);
+            聚.加(p, 6);
             break;
         }
-        位.追加数值位(45 * p + 值(i + 1), 11);
+        聚.加(45 * p + 值(i + 1), 11);
     }
 }
 
