@@ -16,9 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "qr/ecc/reed_solomon.h"
+#include "qr/encode/encoder.h"
+#include "qr/encode/mask_score.h"
 #include "qr/encode/qrcode.h"
 #include "qr/encode/render.h"
 #include "qr/encode/symbol.h"
+#include "qr/model/module.h"
+#include "qr/model/qr_code.h"
 
 namespace {
 
@@ -185,6 +190,90 @@ void vector_append_bmp300(benchmark::State& state) {
     }
 }
 
+// Where a workload's time goes: the steps of 生成符号 one by one, each on the inputs the step
+// before gave, through the same internal calls the encode makes.
+struct 步骤输入 {
+    qr::二维码类 记录;
+    qr::位向量类 码字;
+    std::vector<int32_t> 块长;
+    qr::位方阵 底;
+    int32_t 级别位 = 0, 掩码 = 0;
+
+    explicit 步骤输入(const 负载& in) {
+        const auto 等级 = *qr::解析纠错等级(std::string(1, in.级别));
+        const qr::容错级别类& 级别 = qr::取固定表集().级别.列表[static_cast<size_t>(等级) - 1];
+        码字 = qr::编码类().生成码字(in.内容, 级别, 记录);
+        级别位 = 级别.取级别位();
+        const int32_t 块 = 记录.取RS块数(), 数据 = 记录.取数据字节数();
+        for (int32_t b = 0; b < 块; ++b) 块长.push_back(数据 / 块 + (b >= 块 - 数据 % 块 ? 1 : 0));
+        底 = qr::放置数据位(码字, 记录.取版本号());
+        掩码 = qr::生成符号(in.内容, 等级).取掩码();
+    }
+};
+
+步骤输入& 取步骤输入(int64_t i) {
+    static std::map<int64_t, 步骤输入> 表;
+    auto it = 表.find(i);
+    if (it == 表.end()) it = 表.emplace(i, 步骤输入(取负载(i))).first;
+    return it->second;
+}
+
+// Content to interleaved codewords: mode, bits, padding, Reed-Solomon and interleaving.
+void step_codewords(benchmark::State& state) {
+    const 负载& in = 取负载(state.range(0));
+    const 步骤输入& 入 = 取步骤输入(state.range(0));
+    for (auto _ : state) {
+        qr::二维码类 记录;
+        benchmark::DoNotOptimize(qr::编码类().生成码字(in.内容, 入.记录.取容错级别(), 记录).存储().data());
+    }
+}
+
+// Reed-Solomon alone, every block of the symbol.
+void step_reed_solomon(benchmark::State& state) {
+    const 步骤输入& 入 = 取步骤输入(state.range(0));
+    const int32_t e = 入.记录.取容错字节数() / 入.记录.取RS块数();
+    std::vector<uint8_t> 容错(static_cast<size_t>(入.记录.取容错字节数()));
+    // The data codewords, block after block, as the encoder hands them over.
+    qr::位向量类 数据;
+    qr::二维码类 记录;
+    {
+        std::vector<uint8_t> 字节(static_cast<size_t>(入.记录.取数据字节数()));
+        for (size_t i = 0; i < 字节.size(); ++i) 字节[i] = static_cast<uint8_t>(i * 37 + 11);
+        数据.追加字节串(字节.data(), 字节.size());
+    }
+    for (auto _ : state) {
+        qr::计算多块容错码字(数据.存储().data(), 入.块长.data(), static_cast<int32_t>(入.块长.size()), 容错.data(), e);
+        benchmark::DoNotOptimize(容错.data());
+    }
+}
+
+void step_placement(benchmark::State& state) {
+    const 步骤输入& 入 = 取步骤输入(state.range(0));
+    for (auto _ : state) {
+        const qr::位方阵 底 = qr::放置数据位(入.码字, 入.记录.取版本号());
+        benchmark::DoNotOptimize(底.行.data());
+    }
+}
+
+// The eight masks scored (their XOR and type information applied as the rows are read), on
+// the path the processor gets (range 1 = -1) or on a given one.
+void step_scoring(benchmark::State& state) {
+    const 步骤输入& 入 = 取步骤输入(state.range(0));
+    const qr::评分路径 路径 = state.range(1) < 0 ? qr::默认评分路径() : static_cast<qr::评分路径>(state.range(1));
+    if (!qr::支持评分路径(路径)) {
+        state.SkipWithError("path not on this processor");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(qr::评分八掩码(入.底, 入.级别位, 入.记录.取版本号(), 路径));
+}
+
+// The chosen mask applied once more and the matrix spread to one byte per cell.
+void step_mask_matrix(benchmark::State& state) {
+    const 步骤输入& 入 = 取步骤输入(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qr::施加掩码并展开(入.底, 入.级别位, 入.记录.取版本号(), 入.掩码).模块.data());
+}
+
 // Keeps the console output and collects the median CPU time (ns) of every benchmark.
 class 中位数收集 : public benchmark::ConsoleReporter {
 public:
@@ -231,14 +320,14 @@ void 打印表(const std::map<std::string, double>& m) {
             std::snprintf(s, sizeof s, "%.2f (v%d)", t, 版本记录[std::string(方) + "/" + in.名]);
             return std::string(s);
         };
-        std::printf("%-4s %-20s %16s %16s %16s %8.2f\n", in.名, in.说明, 格(a, "ours").c_str(),
+        std::printf("%-4s %-20s %16s %16s %16s %8.3f\n", in.名, in.说明, 格(a, "ours").c_str(),
                     格(b, "libqrencode").c_str(), 格(c, "qrcodegen").c_str(), 比);
         if (std::isfinite(比) && 比 > 0) {
             对数和 += std::log(比);
             ++个数;
         }
     }
-    std::printf("geometric mean of ours/best over %d workloads: %.2f\n", 个数, std::exp(对数和 / 个数));
+    std::printf("geometric mean of ours/best over %d workloads: %.3f\n", 个数, std::exp(对数和 / 个数));
     const double 入口 = 取(m, "ours_entry_bmp300") / 1e3, 矩阵 = 取(m, "ours_matrix/0") / 1e3,
                  复制 = 取(m, "memcpy_bmp300") / 1e3;
     std::printf("entry W1 300x300 BMP: whole %.2f us, beyond the matrix %.2f us, memcpy of %zu bytes %.2f us, "
@@ -250,8 +339,43 @@ void 打印表(const std::map<std::string, double>& m) {
                 写, 写 / 复制, 追加, 追加 / 复制);
 }
 
+// W1 and W5 step by step beside the least each step could take (figures measured when the
+// steps were redesigned: W5 only).
+void 打印步骤(const std::map<std::string, double>& m) {
+    struct 步 { const char* 名; double 下限W5; };
+    std::printf("\nSteps of W1 and W5, median thread CPU time in microseconds (floor: W5's estimated least)\n");
+    std::printf("%-34s %10s %10s %10s\n", "step", "W1", "W5", "W5 floor");
+    auto 值 = [&](const std::string& 名, int w) { return 取(m, 名 + "/" + std::to_string(w)) / 1e3; };
+    const double 总1 = 值("ours_matrix", 0), 总5 = 值("ours_matrix", 4);
+    const double 码1 = 值("step_codewords", 0), 码5 = 值("step_codewords", 4);
+    const double rs1 = 值("step_reed_solomon", 0), rs5 = 值("step_reed_solomon", 4);
+    const double 放1 = 值("step_placement", 0), 放5 = 值("step_placement", 4);
+    const double 评1 = 取(m, "step_scoring/0/-1") / 1e3, 评5 = 取(m, "step_scoring/4/-1") / 1e3;
+    const double 掩1 = 值("step_mask_matrix", 0), 掩5 = 值("step_mask_matrix", 4);
+    auto 行 = [](const char* 名, double a, double b, const char* 下限) {
+        std::printf("%-34s %10.2f %10.2f %10s\n", 名, a, b, 下限);
+    };
+    行("whole text to matrix", 总1, 总5, "");
+    行("scoring, 8 masks (XOR fused)", 评1, 评5, "5 / 26");
+    行("bits: codewords less Reed-Solomon", 码1 - rs1, 码5 - rs5, "0.3");
+    行("placement", 放1, 放5, "1.2");
+    行("Reed-Solomon", rs1, rs5, "1.2");
+    行("chosen mask applied, bytes out", 掩1, 掩5, "0.3");
+    行("the rest", 总1 - 码1 - 放1 - 评1 - 掩1, 总5 - 码5 - 放5 - 评5 - 掩5, "");
+    static const char* 路径名[] = {"portable", "POPCNT", "AVX2 4 lanes", "AVX-512 8 lanes"};
+    for (int p = 0; p < 4; ++p) {
+        const std::string 键1 = "step_scoring/0/" + std::to_string(p), 键5 = "step_scoring/4/" + std::to_string(p);
+        std::printf("  scoring on path %-17s %10.2f %10.2f\n", 路径名[p], 取(m, 键1) / 1e3, 取(m, 键5) / 1e3);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(step_codewords)->Arg(0)->Arg(4);
+BENCHMARK(step_reed_solomon)->Arg(0)->Arg(4);
+BENCHMARK(step_placement)->Arg(0)->Arg(4);
+BENCHMARK(step_scoring)->ArgsProduct({{0, 4}, {-1, 0, 1, 2, 3}});
+BENCHMARK(step_mask_matrix)->Arg(0)->Arg(4);
 BENCHMARK(ours_matrix)->DenseRange(0, 4);
 BENCHMARK(libqrencode_matrix)->DenseRange(0, 4);
 BENCHMARK(qrcodegen_matrix)->DenseRange(0, 4);
@@ -266,6 +390,10 @@ int main(int argc, char** argv) {
     中位数收集 收集;
     benchmark::RunSpecifiedBenchmarks(&收集);
     benchmark::Shutdown();
-    if (!收集.中位数.empty()) 打印表(收集.中位数);
+    if (!收集.中位数.empty()) {
+        std::printf("\nBuild: %s\n", XLX_BENCH_BUILD);
+        打印表(收集.中位数);
+        打印步骤(收集.中位数);
+    }
     return 0;
 }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "qr/model/module.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qr {
 
@@ -125,6 +130,7 @@ namespace {
 // leading 1), byte j in bits 8·(j mod 8) of word j / 8, zero past n. One division step then
 // shifts the remainder by a byte and XORs a whole row into it, four words at a time, where
 // multiplying coefficient by coefficient costs a logarithm, a test and a remainder each.
+// (On x86, where the SSE2 step reads a row as bytes, byte j of the row is byte j in memory.)
 struct 反馈乘积表 {
     std::array<std::array<uint64_t, 4>, 256> 行{};
 };
@@ -148,21 +154,82 @@ const 反馈乘积表& 取反馈乘积表(int32_t n) {
     return *表集[d];
 }
 
-}  // namespace
+#if defined(__SSE2__)
+// A block's remainder, byte j in byte j of two 16-byte registers, and one division step: a
+// byte shift of both and a table row XORed in, a quarter of the 64-bit way's instructions.
+struct 余式 {
+    __m128i 低 = _mm_setzero_si128(), 高 = _mm_setzero_si128();
 
-void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数) {
-    const 反馈乘积表& 乘积 = 取反馈乘积表(容错数);
-    // The remainder, byte j in bits 8·(j mod 8) of word j / 8.
+    void 步进(const 反馈乘积表& 乘积, uint8_t 字节) {
+        const auto f = static_cast<uint8_t>(字节 ^ static_cast<uint8_t>(_mm_cvtsi128_si32(低)));
+        const auto* r = reinterpret_cast<const __m128i*>(乘积.行[f].data());
+        低 = _mm_xor_si128(_mm_or_si128(_mm_srli_si128(低, 1), _mm_slli_si128(高, 15)), _mm_loadu_si128(r));
+        高 = _mm_xor_si128(_mm_srli_si128(高, 1), _mm_loadu_si128(r + 1));
+    }
+    void 写出(uint8_t* 容错, int32_t 容错数) const {
+        uint8_t 字节[32];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(字节), 低);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(字节 + 16), 高);
+        std::memcpy(容错, 字节, static_cast<size_t>(容错数));
+    }
+};
+#else
+// A block's remainder, byte j in bits 8·(j mod 8) of word j / 8, and one division step.
+struct 余式 {
     uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
-    for (int32_t i = 0; i < 数据数; ++i) {
-        const auto& r = 乘积.行[static_cast<uint8_t>(数据[i] ^ w0)];
+
+    void 步进(const 反馈乘积表& 乘积, uint8_t 字节) {
+        const auto& r = 乘积.行[static_cast<uint8_t>(字节 ^ w0)];
         w0 = ((w0 >> 8) | (w1 << 56)) ^ r[0];
         w1 = ((w1 >> 8) | (w2 << 56)) ^ r[1];
         w2 = ((w2 >> 8) | (w3 << 56)) ^ r[2];
         w3 = (w3 >> 8) ^ r[3];
     }
-    const uint64_t w[4] = {w0, w1, w2, w3};
-    for (int32_t j = 0; j < 容错数; ++j) 容错[j] = static_cast<uint8_t>(w[j / 8] >> (8 * (j % 8)));
+    void 写出(uint8_t* 容错, int32_t 容错数) const {
+        const uint64_t w[4] = {w0, w1, w2, w3};
+        for (int32_t j = 0; j < 容错数; ++j) 容错[j] = static_cast<uint8_t>(w[j / 8] >> (8 * (j % 8)));
+    }
+};
+#endif
+
+}  // namespace
+
+void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数) {
+    const 反馈乘积表& 乘积 = 取反馈乘积表(容错数);
+    余式 余;
+    for (int32_t i = 0; i < 数据数; ++i) 余.步进(乘积, 数据[i]);
+    余.写出(容错, 容错数);
+}
+
+void 计算多块容错码字(const uint8_t* 数据, const int32_t* 块长, int32_t 块数, uint8_t* 容错, int32_t 容错数) {
+    const 反馈乘积表& 乘积 = 取反馈乘积表(容错数);
+    // Four blocks at a time: each step waits on its table load, and four independent
+    // remainders keep four loads in flight. A group of fewer repeats its first block.
+    constexpr int32_t 组 = 4;
+    for (int32_t 首 = 0; 首 < 块数; 首 += 组) {
+        const uint8_t* 源[组];
+        int32_t 长[组];
+        const uint8_t* p = 数据;
+        for (int32_t j = 0; j < 组; ++j) {
+            if (首 + j < 块数) {
+                源[j] = p;
+                长[j] = 块长[首 + j];
+                p += 长[j];
+            } else {
+                源[j] = 源[0];
+                长[j] = 长[0];
+            }
+        }
+        const int32_t 共同 = std::min(std::min(长[0], 长[1]), std::min(长[2], 长[3]));
+        余式 余[组];
+        for (int32_t i = 0; i < 共同; ++i)
+            for (int32_t j = 0; j < 组; ++j) 余[j].步进(乘积, 源[j][i]);
+        for (int32_t j = 0; j < 组 && 首 + j < 块数; ++j) {
+            for (int32_t i = 共同; i < 长[j]; ++i) 余[j].步进(乘积, 源[j][i]);
+            余[j].写出(容错 + static_cast<ptrdiff_t>(首 + j) * 容错数, 容错数);
+        }
+        数据 = p;
+    }
 }
 
 }  // namespace qr

@@ -35,5 +35,9 @@ private:
 // own use: reads no global and may run on any number of threads at once. 容错数 is 1..30;
 // writes 容错数 bytes to 容错.
 void 计算容错码字(const uint8_t* 数据, int32_t 数据数, uint8_t* 容错, int32_t 容错数);
+// The same for 块数 blocks of one symbol at once: 数据 holds the blocks one after another,
+// block b 块长[b] (at least 1) bytes long; 容错 gets 块数 × 容错数 bytes, block after block.
+// Several blocks go step by step together, so their table loads overlap.
+void 计算多块容错码字(const uint8_t* 数据, const int32_t* 块长, int32_t 块数, uint8_t* 容错, int32_t 容错数);
 
 }  // namespace qr

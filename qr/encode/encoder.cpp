@@ -1,6 +1,7 @@
 #include "qr/encode/encoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "qr/ecc/reed_solomon.h"
 #include "qr/encode/charset.h"
@@ -49,6 +50,13 @@ std::vector<字符片段> 取字符数组(std::string_view 文本) {
 
 size_t 查找无效UTF8(std::string_view 文本) {
     for (size_t i = 0; i < 文本.size();) {
+        // Eight ASCII bytes at a time: no byte with its high bit set starts or continues a
+        // longer sequence.
+        uint64_t 八;
+        if (i + 8 <= 文本.size() && (std::memcpy(&八, 文本.data() + i, 8), (八 & 0x8080808080808080u) == 0)) {
+            i += 8;
+            continue;
+        }
         const size_t n = UTF8序列长度(文本, i);
         if (n == 0) return i;
         i += n;
@@ -99,20 +107,17 @@ void 编码类::编码(const std::string& 内容, const 容错级别类& 级别,
 
 位向量类 编码类::生成码字(const std::string& 内容, const 容错级别类& 级别, 二维码类& 记录) const {
     位向量类 数据位, 头部位, 最终位;
-    位向量子类 连接器;
 
     检查长度上限(内容.size());
     const 模式类 模式 = 选择模式(内容);
     追加数据字节(内容, 模式, 数据位);
     初始化二维码(数据位.取字节数(), 级别, 模式, 记录);
     追加模式信息(模式, 头部位);
-    const int32_t 数量 = 模式.取名称() == 取固定表集().模式.字节.取名称()
-                           ? 数据位.取字节数()
-                           : static_cast<int32_t>(取字符数组(内容).size());
+    // Digits and alphanumeric characters are ASCII, one byte each: the count is the length.
+    const int32_t 数量 = 模式.取名称() == 取固定表集().模式.字节.取名称() ? 数据位.取字节数()
+                                                                      : static_cast<int32_t>(内容.size());
     追加长度信息(数量, 记录.取版本号(), 模式, 头部位);
-    连接器.置位向量(头部位);
-    连接器.追加位向量(数据位);
-    头部位 = 连接器.取位向量();
+    头部位.追加位串(数据位);
     结束数据位(记录.取数据字节数(), 头部位);
     交错容错字节(头部位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取RS块数(), 最终位);
     return 最终位;
@@ -162,19 +167,47 @@ void 编码类::追加数据字节(const std::string& 内容, const 模式类& �
     else 追加八位字节(内容, 位);
 }
 
+namespace {
+
+// Groups of a few bits gathered in a word and appended up to 32 at a time: the same bits as
+// appending each group, in a third of the calls.
+class 位聚合 {
+public:
+    explicit 位聚合(位向量类& 位) : 位_(位) {}
+    ~位聚合() { 清(); }
+    void 加(int32_t 值, int32_t 位数) {  // 位数 at most 11
+        if (数_ + 位数 > 32) 清();
+        累_ = (累_ << 位数) | (static_cast<uint32_t>(值) & ((1u << 位数) - 1));  // as 追加数值位 masks
+        数_ += 位数;
+    }
+    void 清() {
+        if (数_ > 0) 位_.追加数值位(static_cast<int32_t>(累_), 数_);
+        累_ = 0;
+        数_ = 0;
+    }
+
+private:
+    位向量类& 位_;
+    uint64_t 累_ = 0;
+    int32_t 数_ = 0;
+};
+
+}  // namespace
+
 void 编码类::追加数字字节(const std::string& 内容, 位向量类& 位) const {
     const auto d = [&](size_t i) { return static_cast<int32_t>(static_cast<uint8_t>(内容[i])) - 48; };
     const size_t n = 内容.size();
+    位聚合 聚(位);
     size_t i = 0;
     while (i < n) {
         if (n - i >= 3) {
-            位.追加数值位(100 * d(i) + 10 * d(i + 1) + d(i + 2), 10);
+            聚.加(100 * d(i) + 10 * d(i + 1) + d(i + 2), 10);
             i += 3;
         } else if (n - i == 2) {
-            位.追加数值位(10 * d(i) + d(i + 1), 7);
+            聚.加(10 * d(i) + d(i + 1), 7);
             i += 2;
         } else {
-            位.追加数值位(d(i), 4);
+            聚.加(d(i), 4);
             i += 1;
         }
     }
@@ -186,19 +219,20 @@ void 编码类::追加字母数字字节(const std::string& 内容, 位向量类
         if (p == -1) 报告("追加字母数字字节", "无效值");
         return p;
     };
+    位聚合 聚(位);
     for (size_t i = 0; i < 内容.size(); i += 2) {
         const int32_t p = 值(i);
         if (i + 1 == 内容.size()) {
-            位.追加数值位(p, 6);
+            聚.加(p, 6);
             break;
         }
-        位.追加数值位(45 * p + 值(i + 1), 11);
+        聚.加(45 * p + 值(i + 1), 11);
     }
 }
 
 void 编码类::追加八位字节(const std::string& 内容, 位向量类& 位) const {
     检查UTF8(内容);
-    for (const char c : 内容) 位.追加数值位(static_cast<uint8_t>(c), 8);
+    位.追加字节串(reinterpret_cast<const uint8_t*>(内容.data()), 内容.size());
 }
 
 const 模式类& 取模式对象(数据模式 模式) {
@@ -238,8 +272,9 @@ void 编码类::结束数据位(int32_t 数据字节数, 位向量类& 位) cons
     for (int32_t i = 0; i < 4 && 位.取大小() < 容量; ++i) 位.追加位(0);
     while ((位.取大小() & 7) != 0) 位.追加位(0);
     if ((位.取大小() & 7) != 0) 报告("结束数据位", "位数不是8的倍数");
-    const int32_t 填充数 = 数据字节数 - 位.取字节数();
-    for (int32_t i = 1; i <= 填充数; ++i) 位.追加数值位(i % 2 == 1 ? 0xEC : 0x11, 8);
+    std::vector<uint8_t> 填充(static_cast<size_t>(std::max(数据字节数 - 位.取字节数(), 0)));
+    for (size_t i = 0; i < 填充.size(); ++i) 填充[i] = i % 2 == 0 ? 0xEC : 0x11;
+    位.追加字节串(填充.data(), 填充.size());
     if (位.取大小() != 容量) 报告("结束数据位", "位长度不等于容量");
 }
 
@@ -290,31 +325,63 @@ std::vector<uint8_t> 编码类::生成容错字节(const std::vector<uint8_t>& �
 void 编码类::交错容错字节(const 位向量类& 位, int32_t 总字节数, int32_t 数据字节数, int32_t 块数,
                           位向量类& 结果) const {
     if (位.取字节数() != 数据字节数) 报告("交错容错字节", "位数和数据字节数不匹配");
-    struct 块对 { std::vector<uint8_t> 数据, 容错; };
-    std::vector<块对> 块;
-    块.reserve(static_cast<size_t>(std::clamp(块数, 0, std::max(数据字节数, 0))));
-    const auto& 存储 = 位.存储();
-    size_t 偏移 = 0, 最多数据 = 0, 最多容错 = 0;
+    std::vector<int32_t> 数据长, 容错长;
+    数据长.reserve(static_cast<size_t>(std::clamp(块数, 0, std::max(数据字节数, 0))));
+    容错长.reserve(数据长.capacity());
     for (int32_t id = 0; id < 块数; ++id) {
         int32_t d = 0, e = 0;
         根据块ID取数据字节数和容错字节数(总字节数, 数据字节数, 块数, id, d, e);
-        const size_t 数 = static_cast<size_t>(d);
-        if (偏移 + 数 > 存储.size()) 报告("交错容错字节", "数据字节数写偏移量不匹配");
-        std::vector<uint8_t> 数据(存储.begin() + static_cast<ptrdiff_t>(偏移),
-                                  存储.begin() + static_cast<ptrdiff_t>(偏移 + 数));
-        std::vector<uint8_t> 容错 = 生成容错字节(数据, e);
-        最多数据 = std::max(最多数据, 数);
-        最多容错 = std::max(最多容错, 容错.size());
-        块.push_back({std::move(数据), std::move(容错)});
-        偏移 += 数;
+        数据长.push_back(d);
+        容错长.push_back(e);
+    }
+    // Every block of a symbol has the same error-correction count; a QR block's is 1..30 and
+    // its data not empty, and then all blocks are computed together. Anything else goes block
+    // by block through 生成容错字节, whose reports come in the order of the blocks.
+    const auto& 存储 = 位.存储();
+    const size_t 块 = 数据长.size();
+    const int32_t e = 块 > 0 ? 容错长[0] : 0;
+    bool 同批 = e >= 1 && e <= 30;
+    for (size_t b = 0; b < 块; ++b) 同批 = 同批 && 容错长[b] == e && 数据长[b] > 0;
+    std::vector<uint8_t> 容错;
+    size_t 偏移 = 0;
+    for (size_t b = 0; b < 块; ++b) {
+        const auto d = static_cast<size_t>(数据长[b]);
+        if (偏移 + d > 存储.size()) 报告("交错容错字节", "数据字节数写偏移量不匹配");
+        if (!同批) {
+            const std::vector<uint8_t> 一块(存储.begin() + static_cast<ptrdiff_t>(偏移),
+                                            存储.begin() + static_cast<ptrdiff_t>(偏移 + d));
+            const std::vector<uint8_t> 码 = 生成容错字节(一块, 容错长[b]);
+            容错长[b] = static_cast<int32_t>(码.size());
+            容错.insert(容错.end(), 码.begin(), 码.end());
+        }
+        偏移 += d;
     }
     if (偏移 != static_cast<size_t>(数据字节数)) 报告("交错容错字节", "数据字节数写偏移量不匹配");
-    for (size_t i = 0; i < 最多数据; ++i)
-        for (const 块对& b : 块)
-            if (b.数据.size() > i) 结果.追加数值位(b.数据[i], 8);
-    for (size_t i = 0; i < 最多容错; ++i)
-        for (const 块对& b : 块)
-            if (b.容错.size() > i) 结果.追加数值位(b.容错[i], 8);
+    if (同批) {
+        容错.resize(块 * static_cast<size_t>(e));
+        计算多块容错码字(存储.data(), 数据长.data(), static_cast<int32_t>(块), 容错.data(), e);
+    }
+    // Byte i of every block in turn, data first, then error correction; a block shorter than
+    // i has nothing there.
+    std::vector<uint8_t> 交错(偏移 + 容错.size());
+    uint8_t* 出 = 交错.data();
+    std::vector<const uint8_t*> 起点(块);
+    const auto 轮流 = [&](const uint8_t* 源, const std::vector<int32_t>& 长) {
+        int32_t 最短 = 块 > 0 ? 长[0] : 0, 最长 = 0;
+        for (size_t b = 0; b < 块; 源 += 长[b], ++b) {
+            起点[b] = 源;
+            最短 = std::min(最短, 长[b]);
+            最长 = std::max(最长, 长[b]);
+        }
+        for (int32_t i = 0; i < 最短; ++i)
+            for (size_t b = 0; b < 块; ++b) *出++ = 起点[b][i];
+        for (int32_t i = 最短; i < 最长; ++i)
+            for (size_t b = 0; b < 块; ++b)
+                if (i < 长[b]) *出++ = 起点[b][i];
+    };
+    轮流(存储.data(), 数据长);
+    轮流(容错.data(), 容错长);
+    结果.追加字节串(交错.data(), 交错.size());
     if (结果.取字节数() != 总字节数) 报告("交错容错字节", "交错出错");
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "qr/encode/mask.h"
+#include "qr/encode/mask_score.h"
 #include "qr/encode/matrix_builder.h"
 #include "qr/encode/module_kind.h"
 #include "qr/model/frame.h"
@@ -23,195 +24,11 @@ constexpr int32_t 最大边 = 位方阵最大边长;
 // Version 40 has the most data cells.
 constexpr size_t 最大数据格数 = 29648;
 
-// Counts set bits without the POPCNT instruction, which the portable x86-64 baseline lacks
-// and for which the compiler would call a library routine on every word.
-inline int32_t 位数(uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
-}
-
-// The first N words of a row: sides up to 64, 128 and 177 take one, two and three words, and
-// the hot loops are compiled for each count so they never touch a word beyond the side.
-template <int N>
-struct 字组 {
-    uint64_t w[N];
-
-    static 字组 读(const 位行& r) {
-        字组 v;
-        for (int k = 0; k < N; ++k) v.w[k] = r[static_cast<size_t>(k)];
-        return v;
-    }
-    static 字组 零() { return 读(位行{}); }
-    friend 字组 operator&(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] &= b.w[k];
-        return a;
-    }
-    friend 字组 operator|(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] |= b.w[k];
-        return a;
-    }
-    friend 字组 operator^(字组 a, const 字组& b) {
-        for (int k = 0; k < N; ++k) a.w[k] ^= b.w[k];
-        return a;
-    }
-    friend 字组 operator~(字组 a) {
-        for (int k = 0; k < N; ++k) a.w[k] = ~a.w[k];
-        return a;
-    }
-    int32_t 计数() const {
-        int32_t c = 0;
-        for (int k = 0; k < N; ++k) c += 位数(w[k]);
-        return c;
-    }
-};
-
-// Bit x of the result is bit x - S of v (cells move right; zeros come in at the left).
-template <int S, int N>
-字组<N> 右移格(const 字组<N>& v) {
-    static_assert(S > 0 && S < 64);
-    字组<N> r;
-    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] << S) | (k > 0 ? v.w[k - 1] >> (64 - S) : 0);
-    return r;
-}
-
-// Bit x of the result is bit x + S of v (cells move left; zeros come in past the end).
-template <int S, int N>
-字组<N> 左移格(const 字组<N>& v) {
-    static_assert(S > 0 && S < 64);
-    字组<N> r;
-    for (int k = 0; k < N; ++k) r.w[k] = (v.w[k] >> S) | (k + 1 < N ? v.w[k + 1] << (64 - S) : 0);
-    return r;
-}
-
-// The first 边 bits set.
-template <int N>
-字组<N> 前若干位(int32_t 边) {
-    字组<N> v;
-    for (int k = 0; k < N; ++k) {
-        const int32_t 余 = 边 - 64 * k;
-        v.w[k] = 余 >= 64 ? ~uint64_t{0} : 余 <= 0 ? 0 : (uint64_t{1} << 余) - 1;
-    }
-    return v;
-}
-
-// Rule 1. A cell where the four cells before it in its line are equal to it ends a run of
-// at least five so far; each such cell adds 1, and the first of them in a run 2 more, which
-// makes 3 + (k - 5) for a run of k.
-template <int N>
-int32_t 规则1(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有效 = 前若干位<N>(n);
-    // In a row, "equal to the cell before" has no meaning at x = 0.
-    const 字组<N> 有前格 = 有效 & ~前若干位<N>(1);
-    int32_t 惩罚 = 0;
-    for (int32_t y = 0; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 同 = ~(b ^ 右移格<1>(b)) & 有前格;
-        const 字组<N> 五 = 同 & 右移格<1>(同) & 右移格<2>(同) & 右移格<3>(同);
-        惩罚 += 五.计数() + 2 * (五 & ~右移格<1>(五)).计数();
-    }
-    // Columns: the same, with the previous rows in registers and 64 columns per word.
-    字组<N> 同1 = 字组<N>::零(), 同2 = 同1, 同3 = 同1, 前五 = 同1;
-    字组<N> 上 = 字组<N>::读(m.行[0]);
-    for (int32_t y = 1; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 同 = ~(b ^ 上) & 有效;
-        const 字组<N> 五 = 同 & 同1 & 同2 & 同3;
-        惩罚 += 五.计数() + 2 * (五 & ~前五).计数();
-        同3 = 同2;
-        同2 = 同1;
-        同1 = 同;
-        前五 = 五;
-        上 = b;
-    }
-    return 惩罚;
-}
-
-// Rule 2: a block at (x, y) when cell x equals cell x + 1 in both rows and the rows agree at x.
-template <int N>
-int32_t 规则2(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有右格 = 前若干位<N>(n - 1);
-    int32_t 块数 = 0;
-    字组<N> 上 = 字组<N>::读(m.行[0]);
-    字组<N> 上横同 = ~(上 ^ 左移格<1>(上));
-    for (int32_t y = 1; y < n; ++y) {
-        const 字组<N> b = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> 横同 = ~(b ^ 左移格<1>(b));
-        块数 += (上横同 & 横同 & ~(上 ^ b) & 有右格).计数();
-        上 = b;
-        上横同 = 横同;
-    }
-    return 3 * 块数;
-}
-
-// Rule 3. Light cells are the clear bits within the side, so cells past either end count as
-// neither dark nor light and no bound needs testing. A shape is counted at its first cell
-// when four light cells follow it or precede it, once either way.
-template <int N>
-int32_t 规则3(const 位方阵& m) {
-    const int32_t n = m.边长;
-    const 字组<N> 有效 = 前若干位<N>(n);
-    int32_t 个数 = 0;
-    for (int32_t y = 0; y < n; ++y) {
-        const 字组<N> d = 字组<N>::读(m.行[static_cast<size_t>(y)]);
-        const 字组<N> l = ~d & 有效;
-        // 浅4 at x: cells x .. x + 3 light.
-        const 字组<N> 浅4 = l & 左移格<1>(l) & 左移格<2>(l) & 左移格<3>(l);
-        const 字组<N> 形 = d & 左移格<1>(l) & 左移格<2>(d) & 左移格<3>(d) & 左移格<4>(d) & 左移格<5>(l) &
-                           左移格<6>(d);
-        个数 += (形 & (左移格<7>(浅4) | 右移格<4>(浅4))).计数();
-    }
-    // Columns: rows y .. y + 6 give the shape for 64 columns per word. 浅4[y + 4] says rows
-    // y .. y + 3 are light; the four rows before the first and the rows past the last hold
-    // nothing light.
-    字组<N> 浅[最大边 + 3];
-    字组<N> 浅4[4 + 最大边 + 11];
-    for (int32_t y = 0; y < n; ++y) 浅[y] = ~字组<N>::读(m.行[static_cast<size_t>(y)]) & 有效;
-    for (int32_t y = n; y < n + 3; ++y) 浅[y] = 字组<N>::零();
-    for (int32_t i = 0; i < 4; ++i) 浅4[i] = 字组<N>::零();
-    for (int32_t y = 0; y < n; ++y) 浅4[y + 4] = 浅[y] & 浅[y + 1] & 浅[y + 2] & 浅[y + 3];
-    for (int32_t y = n; y < n + 11; ++y) 浅4[y + 4] = 字组<N>::零();
-    for (int32_t y = 0; y + 6 < n; ++y) {
-        auto 深 = [&](int32_t i) { return 字组<N>::读(m.行[static_cast<size_t>(y + i)]); };
-        const 字组<N> 形 = 深(0) & 浅[y + 1] & 深(2) & 深(3) & 深(4) & 浅[y + 5] & 深(6);
-        个数 += (形 & (浅4[y + 7 + 4] | 浅4[y - 4 + 4])).计数();
-    }
-    return 40 * 个数;
-}
-
-template <int N>
-int32_t 深色数(const 位方阵& m) {
-    int32_t c = 0;
-    for (int32_t y = 0; y < m.边长; ++y) c += 字组<N>::读(m.行[static_cast<size_t>(y)]).计数();
-    return c;
-}
-
-// Rule 4 from the dark count, with the mask helper's arithmetic: the share is rounded to a
-// 32-bit float, which decides the boundary cases.
-int32_t 规则4按深色数(int32_t 深色, int32_t 边) {
-    const float 比例 = static_cast<float>(static_cast<double>(深色) / static_cast<double>(边 * 边));
-    const auto d = static_cast<int32_t>(100.0 * static_cast<double>(比例) - 50.0);
-    return (std::abs(d) / 5) * 10;
-}
-
-template <int N>
-int32_t 总惩罚(const 位方阵& m) {
-    return 规则1<N>(m) + 规则2<N>(m) + 规则3<N>(m) + 规则4按深色数(深色数<N>(m), m.边长);
-}
-
 int32_t 行字数(int32_t 边) { return (边 + 63) / 64; }
 
-template <typename F>
-int32_t 按字数(const 位方阵& m, F f) {
-    switch (行字数(m.边长)) {
-        case 1: return f(std::integral_constant<int, 1>{});
-        case 2: return f(std::integral_constant<int, 2>{});
-        default: return f(std::integral_constant<int, 3>{});
-    }
-}
+// A matrix's rows as the search works on them: left uninitialised, since only the first
+// 边长 rows and their first 行字数 words are written and read.
+using 行块 = std::array<位行, 最大边>;
 
 void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
     m.行[static_cast<size_t>(y)][static_cast<size_t>(x >> 6)] |= 位 << (x & 63);
@@ -219,7 +36,6 @@ void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
 
 // The eight mask conditions as row words. Every condition repeats along a column with a
 // period dividing 12 (2, 3, 4 or 6), so twelve rows of each hold them all.
-constexpr int32_t 掩码周期 = 12;
 using 掩码行表 = std::array<std::array<位行, 掩码周期>, 8>;
 const 掩码行表& 掩码行() {
     static const 掩码行表 表 = [] {
@@ -236,21 +52,43 @@ const 掩码行表& 掩码行() {
     return 表;
 }
 
+// The same words mask after mask within each word, as the scorer reads them.
+const std::array<道表行, 掩码周期>& 掩码道表() {
+    static const std::array<道表行, 掩码周期> 表 = [] {
+        std::array<道表行, 掩码周期> t{};
+        for (size_t m = 0; m < 8; ++m)
+            for (size_t r = 0; r < 掩码周期; ++r)
+                for (size_t k = 0; k < 位方阵行字数; ++k) t[r][k][m] = 掩码行()[m][r][k];
+        return t;
+    }();
+    return 表;
+}
+
 // What a version's symbols share whatever the data, level and mask.
 struct 版本模板 {
     int32_t 边长 = 0;
     位方阵 功能值;  // the function patterns and version information; type information cells 0
     位方阵 数据格;  // the cells the data bits go to
     int32_t 数据格数 = 0;
-    // For each cell, row after row, the number of the data bit it takes; 数据格数 for a cell
-    // that takes none, a bit that always reads 0. Reading the bits row by row this way fills
-    // each row word in a register, where placing them in zig-zag order would write every
-    // word over and over.
-    std::vector<uint16_t> 位号;
+    // Where each row's cells read their data bits, two cells at a time. The two columns of a
+    // placement strip take consecutive bits in a row, right then left, so one 16-bit load
+    // from the bits spread one per byte fetches both, and four such loads make eight cells,
+    // packed into a byte by one multiplication. Strips start at the even columns 0, 2, 4 and,
+    // past the vertical timing column, at the odd columns 7, 9, ...: per row first the group
+    // of columns 0..5, then groups of eight columns from column 7, four bit numbers each.
+    // A cell that is no data cell reads anything, cleared by 数据格 afterwards.
+    std::vector<uint16_t> 对号;
+    int32_t 每行组数 = 0;  // groups from column 7
     // The two cells of each of the 15 type information bits, as (x, y).
     std::array<std::array<uint8_t, 4>, 15> 类型格{};
     // Each cell's 模块类别, row after row: what the module query and the writers' colours read.
     std::vector<uint8_t> 类别;
+    // Each cell's data bit in placement order (数据格数 for a cell without one), row after
+    // row: what the logo's budget counts codewords by.
+    std::vector<uint16_t> 位号;
+    // Per level bits, the scorer's type information rows (类型道表), made when first asked.
+    mutable std::array<std::once_flag, 4> 类型已建;
+    mutable std::array<std::array<道表行, 17>, 4> 类型{};
 };
 
 // Follows 矩阵应用类's steps on a grid of its own: function patterns in the builder's order,
@@ -330,13 +168,14 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
     // Placement: up the rightmost two-column strip from the bottom, right cell first, then
     // down the next strip; column 6 (vertical timing) belongs to no strip.
     t->位号.assign(static_cast<size_t>(n * n), 0);
+    std::vector<uint16_t>& 位号 = t->位号;
     int32_t 方向 = -1, x = n - 1, y = n - 1;
     while (x > 0) {
         if (x == 6) x = 5;
         for (; y >= 0 && y < n; y += 方向)
             for (int32_t xx = x; xx >= x - 1; --xx)
                 if (位(xx, y) == 空) {
-                    t->位号[static_cast<size_t>(y * n + xx)] = static_cast<uint16_t>(t->数据格数++);
+                    位号[static_cast<size_t>(y * n + xx)] = static_cast<uint16_t>(t->数据格数++);
                     置位(t->数据格, xx, y, 1);
                 }
         方向 = -方向;
@@ -346,9 +185,24 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
     for (int32_t yy = 0; yy < n; ++yy)
         for (int32_t xx = 0; xx < n; ++xx) {
             置位(t->功能值, xx, yy, 位(xx, yy) == 1);
-            if (位(xx, yy) != 空) t->位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
+            if (位(xx, yy) != 空) 位号[static_cast<size_t>(yy * n + xx)] = static_cast<uint16_t>(t->数据格数);
         }
     assert(t->数据格数 <= static_cast<int32_t>(最大数据格数));
+    // The pair (左, 左 + 1) reads from bit 右号 on when the right cell is a data cell, from the
+    // bit before the left cell's otherwise (the left one then lands in its place).
+    const auto 对 = [&](int32_t yy, int32_t 左) -> uint16_t {
+        if (左 + 1 >= n) return 0;
+        const auto 号 = [&](int32_t xx) { return 位号[static_cast<size_t>(yy * n + xx)]; };
+        const bool 右有 = 位(左 + 1, yy) == 空, 左有 = 位(左, yy) == 空;
+        assert(!右有 || !左有 || 号(左) == 号(左 + 1) + 1);
+        return 右有 ? 号(左 + 1) : 左有 ? static_cast<uint16_t>(号(左) - 1) : 0;
+    };
+    t->每行组数 = (n - 7 + 7) / 8;
+    for (int32_t yy = 0; yy < n; ++yy) {
+        for (int32_t 左 : {0, 2, 4}) t->对号.push_back(对(yy, 左));
+        t->对号.push_back(0);
+        for (int32_t 左 = 7; 左 < 7 + 8 * t->每行组数; 左 += 2) t->对号.push_back(对(yy, 左));
+    }
     return t;
 }
 
@@ -393,62 +247,103 @@ int32_t 类型信息(int32_t 级别位, int32_t 掩码) {
 // The matrix under one mask: data cells flipped where the mask's condition holds, and the
 // type information written.
 template <int N>
-void 施加掩码(const 版本模板& t, const 位方阵& 底, int32_t 级别位, int32_t 掩码, 位方阵& 出) {
+void 施加掩码(const 版本模板& t, const 位行* 底, int32_t 级别位, int32_t 掩码, 位行* 出) {
     const auto& 条件 = 掩码行()[static_cast<size_t>(掩码)];
-    出.边长 = t.边长;
     for (int32_t y = 0; y < t.边长; ++y) {
-        const auto& 底行 = 底.行[static_cast<size_t>(y)];
+        const auto& 底行 = 底[y];
         const auto& 格行 = t.数据格.行[static_cast<size_t>(y)];
         const auto& 条件行 = 条件[static_cast<size_t>(y % 掩码周期)];
-        auto& 出行 = 出.行[static_cast<size_t>(y)];
+        auto& 出行 = 出[y];
         for (size_t k = 0; k < N; ++k) 出行[k] = 底行[k] ^ (条件行[k] & 格行[k]);
     }
     const int32_t 类型 = 类型信息(级别位, 掩码);
     for (size_t i = 0; i < 15; ++i) {
         const auto 位 = static_cast<uint64_t>((类型 >> i) & 1);
         const auto& c = t.类型格[i];
-        置位(出, c[0], c[1], 位);
-        置位(出, c[2], c[3], 位);
+        出[c[1]][c[0] >> 6] |= 位 << (c[0] & 63);
+        出[c[3]][c[2] >> 6] |= 位 << (c[2] & 63);
     }
 }
 
+// Eight 0/1 bytes to eight bits, byte b to bit b ^ 1: the pair loads come right cell first,
+// and the right cell is the higher column. Every product term lands on a bit of its own, so
+// nothing carries.
+constexpr uint64_t 对换收拢乘数 = [] {
+    uint64_t m = 0;
+    for (int b = 0; b < 8; ++b) m |= uint64_t{1} << (56 + (b ^ 1) - 8 * b);
+    return m;
+}();
+
+// The data placed once, unmasked, over the function patterns.
 template <int N>
-掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码) {
+void 放置(const 版本模板& t, const 位向量类& 数据位, 位行* 底) {
     const int32_t n = t.边长;
     // The data bits one per byte, MSB-first bit order, with 0 from the last bit on up to and
-    // including bit 数据格数, which the cells without data read.
-    std::array<uint8_t, 最大数据格数 + 8> 数据;
+    // past bit 数据格数, which the pair loads may reach.
+    std::array<uint8_t, 最大数据格数 + 16> 数据;
     const std::vector<uint8_t>& 存储 = 数据位.存储();
     const int32_t 位数 = 数据位.取大小();
     const auto& 展开 = 字节展开表(true);
     for (int32_t i = 0; i < 位数; i += 8)
         std::memcpy(&数据[static_cast<size_t>(i)], &展开[存储[static_cast<size_t>(i >> 3)]], 8);
-    std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 1, uint8_t{0});
-    // The data placed once, unmasked, over the function patterns.
-    位方阵 底 = t.功能值;
-    const uint16_t* 号 = t.位号.data();
+    std::fill(数据.begin() + 位数, 数据.begin() + t.数据格数 + 2, uint8_t{0});
+    const auto 八格 = [&](const uint16_t* 号) {
+        uint64_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            uint16_t 对;
+            std::memcpy(&对, &数据[号[i]], 2);
+            v |= static_cast<uint64_t>(对) << (16 * i);
+        }
+        return (v * 对换收拢乘数) >> 56;
+    };
+    const uint16_t* 号 = t.对号.data();
     for (int32_t y = 0; y < n; ++y) {
-        for (int32_t k = 0; k < N; ++k) {
-            const int32_t 宽 = std::min(64, n - 64 * k);
-            uint64_t w = 0;
-            for (int32_t b = 0; b < 宽; ++b) w |= static_cast<uint64_t>(数据[*号++]) << b;
-            底.行[static_cast<size_t>(y)][static_cast<size_t>(k)] |= w;
-        }
+        const uint64_t 低 = 八格(号) & 0x3F;
+        号 += 4;
+        uint64_t 右[3] = {0, 0, 0};  // column 7 + i at bit i
+        for (int32_t g = 0; g < t.每行组数; ++g, 号 += 4) 右[g / 8] |= 八格(号) << (8 * (g % 8));
+        const uint64_t 行[3] = {低 | (右[0] << 7), (右[1] << 7) | (右[0] >> 57), (右[2] << 7) | (右[1] >> 57)};
+        const auto& 功能 = t.功能值.行[static_cast<size_t>(y)];
+        const auto& 格 = t.数据格.行[static_cast<size_t>(y)];
+        for (size_t k = 0; k < N; ++k) 底[y][k] = 功能[k] | (行[k] & 格[k]);
     }
-    位方阵 试;
-    int32_t 最低 = 2147483647, 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
-    for (int32_t 掩码 = 0; 掩码 < 8 && 固定掩码 < 0; ++掩码) {
-        施加掩码<N>(t, 底, 级别位, 掩码, 试);
-        const int32_t 惩罚 = 总惩罚<N>(试);
-        // Strictly lower only: among equal penalties the lowest mask number wins.
-        if (惩罚 < 最低) {
-            最低 = 惩罚;
-            最佳 = 掩码;
+}
+
+// The eight masks' type information of a version and level, on the rows the scorer takes it
+// from; made once, as building it bit by bit cost small symbols a tenth of their time.
+const std::array<道表行, 17>& 类型道表(const 版本模板& t, int32_t 级别位) {
+    const auto l = static_cast<size_t>(级别位);
+    std::call_once(t.类型已建[l], [&] {
+        const int32_t n = t.边长;
+        auto& 表 = t.类型[l];
+        for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+            const int32_t 值 = 类型信息(级别位, 掩码);
+            for (size_t i = 0; i < 15; ++i) {
+                const auto 位 = static_cast<uint64_t>((值 >> i) & 1);
+                const auto& c = t.类型格[i];
+                for (size_t j = 0; j < 4; j += 2) {
+                    const int32_t x = c[j], y = c[j + 1];
+                    const int32_t 行 = y <= 8 ? y : y - (n - 8) + 9;
+                    表[static_cast<size_t>(行)][static_cast<size_t>(x >> 6)][static_cast<size_t>(掩码)] |= 位 << (x & 63);
+                }
+            }
         }
-    }
-    施加掩码<N>(t, 底, 级别位, 最佳, 试);
+    });
+    return t.类型[l];
+}
+
+void 评分(const 版本模板& t, const 位行* 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {
+    const 掩码评分输入 入{t.边长, 底, t.数据格.行.data(), &掩码道表(), &类型道表(t, 级别位)};
+    掩码评分(入, 路径, 计数);
+}
+
+template <int N>
+掩码搜索结果 成矩阵(const 版本模板& t, const 位行* 底, int32_t 级别位, int32_t 掩码) {
+    const int32_t n = t.边长;
+    行块 试;
+    施加掩码<N>(t, 底, 级别位, 掩码, 试.data());
     掩码搜索结果 结果;
-    结果.掩码 = 最佳;
+    结果.掩码 = 掩码;
     结果.边长 = n;
     // Eight cells at a time from a byte of a row word; each row's last copy may run up to
     // seven bytes into the next row, which is written afterwards, or into the spare tail.
@@ -456,7 +351,7 @@ template <int N>
     const auto& 行展开 = 字节展开表(false);
     uint8_t* 出 = 结果.模块.data();
     for (int32_t y = 0; y < n; ++y, 出 += n) {
-        const auto& 行 = 试.行[static_cast<size_t>(y)];
+        const auto& 行 = 试[static_cast<size_t>(y)];
         for (int32_t x = 0; x < n; x += 8)
             std::memcpy(出 + x, &行展开[(行[static_cast<size_t>(x >> 6)] >> (x & 63)) & 0xFF], 8);
     }
@@ -464,11 +359,45 @@ template <int N>
     return 结果;
 }
 
+template <typename F>
+auto 按字数(int32_t 边, F f) {
+    switch (行字数(边)) {
+        case 1: return f(std::integral_constant<int, 1>{});
+        case 2: return f(std::integral_constant<int, 2>{});
+        default: return f(std::integral_constant<int, 3>{});
+    }
+}
+
+掩码搜索结果 搜索(const 版本模板& t, const 位向量类& 数据位, int32_t 级别位, int32_t 固定掩码, 评分路径 路径) {
+    行块 底;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底.data()); });
+    int32_t 最佳 = 固定掩码 < 0 ? 0 : 固定掩码;
+    if (固定掩码 < 0) {
+        std::array<规则计数, 8> 计数;
+        评分(t, 底.data(), 级别位, 路径, 计数);
+        int32_t 最低 = 总惩罚(计数[0], t.边长);
+        for (int32_t 掩码 = 1; 掩码 < 8; ++掩码) {
+            const int32_t 惩罚 = 总惩罚(计数[static_cast<size_t>(掩码)], t.边长);
+            // Strictly lower only: among equal penalties the lowest mask number wins.
+            if (惩罚 < 最低) {
+                最低 = 惩罚;
+                最佳 = 掩码;
+            }
+        }
+    }
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底.data(), 级别位, 最佳); });
+}
+
 [[noreturn]] void 报告(const char* 方法, const std::string& 信息) { 抛出异常({"矩阵应用类", 方法, 信息}); }
 
 }  // namespace
 
 掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码) {
+    return 搜索掩码(数据位, 级别位, 版本, 固定掩码, 默认评分路径());
+}
+
+掩码搜索结果 搜索掩码(const 位向量类& 数据位, int32_t 级别位, int32_t 版本, int32_t 固定掩码, 评分路径 路径) {
+    if (!支持评分路径(路径)) 报告("搜索掩码", "评分路径不受支持");
     if (版本 < 1 || 版本 > 40) 报告("搜索掩码", "版本无效：" + std::to_string(版本));
     if (级别位 < 0 || 级别位 > 3) 报告("搜索掩码", "容错级别无效：" + std::to_string(级别位));
     if (固定掩码 < -1 || 固定掩码 > 7) 报告("搜索掩码", "掩码无效：" + std::to_string(固定掩码));
@@ -477,11 +406,26 @@ template <int N>
     if (数据位.取大小() > 格数)
         报告("插入数据信息位", "数据位未被全部填充，n：" + std::to_string(格数) + "；位向量大小：" +
                                    std::to_string(数据位.取大小()));
-    switch (行字数(t.边长)) {
-        case 1: return 搜索<1>(t, 数据位, 级别位, 固定掩码);
-        case 2: return 搜索<2>(t, 数据位, 级别位, 固定掩码);
-        default: return 搜索<3>(t, 数据位, 级别位, 固定掩码);
-    }
+    return 搜索(t, 数据位, 级别位, 固定掩码, 路径);
+}
+
+位方阵 放置数据位(const 位向量类& 数据位, int32_t 版本) {
+    const 版本模板& t = 取版本模板(版本);
+    位方阵 底;
+    底.边长 = t.边长;
+    按字数(t.边长, [&](auto N) { 放置<decltype(N)::value>(t, 数据位, 底.行.data()); });
+    return 底;
+}
+
+std::array<规则计数, 8> 评分八掩码(const 位方阵& 底, int32_t 级别位, int32_t 版本, 评分路径 路径) {
+    std::array<规则计数, 8> 计数;
+    评分(取版本模板(版本), 底.行.data(), 级别位, 路径, 计数);
+    return 计数;
+}
+
+掩码搜索结果 施加掩码并展开(const 位方阵& 底, int32_t 级别位, int32_t 版本, int32_t 掩码) {
+    const 版本模板& t = 取版本模板(版本);
+    return 按字数(t.边长, [&](auto N) { return 成矩阵<decltype(N)::value>(t, 底.行.data(), 级别位, 掩码); });
 }
 
 const uint16_t* 取版本位号表(int32_t 版本, int32_t& 数据格数) {
@@ -513,17 +457,18 @@ const uint8_t* 取版本类别表(int32_t 版本) {
     return m;
 }
 
-int32_t 位惩罚规则1(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则1<decltype(N)::value>(m); });
+namespace {
+规则计数 按规则计数(const 位方阵& m) {
+    const 位方阵* 一个[] = {&m};
+    规则计数 c;
+    批量评分(一个, 1, 默认评分路径(), &c);
+    return c;
 }
-int32_t 位惩罚规则2(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则2<decltype(N)::value>(m); });
-}
-int32_t 位惩罚规则3(const 位方阵& m) {
-    return 按字数(m, [&](auto N) { return 规则3<decltype(N)::value>(m); });
-}
-int32_t 位惩罚规则4(const 位方阵& m) {
-    return 规则4按深色数(按字数(m, [&](auto N) { return 深色数<decltype(N)::value>(m); }), m.边长);
-}
+}  // namespace
+
+int32_t 位惩罚规则1(const 位方阵& m) { return 按规则计数(m).规则1; }
+int32_t 位惩罚规则2(const 位方阵& m) { return 按规则计数(m).规则2; }
+int32_t 位惩罚规则3(const 位方阵& m) { return 按规则计数(m).规则3; }
+int32_t 位惩罚规则4(const 位方阵& m) { return 规则4按深色数(按规则计数(m).深色数, m.边长); }
 
 }  // namespace qr

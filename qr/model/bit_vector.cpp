@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace qr {
 
@@ -56,6 +57,14 @@ void 位向量类::追加字节(int32_t 值) {
     大小 += 8;
 }
 
+void 位向量类::容纳(size_t 末字节) {
+    // The storage doubles until the byte fits, in one resize: the same size as doubling step by
+    // step, without the copies between.
+    size_t 新 = 字节数组.size();
+    while (末字节 >= 新) 新 = std::max(新 * 2, 初始字节数);
+    if (新 != 字节数组.size()) 字节数组.resize(新, 0);
+}
+
 void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     if (位数 < 0 || 位数 > 32) return;
     if (位数 == 0) return;
@@ -64,8 +73,7 @@ void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     // the rest of the byte in hand is or-ed in as 追加位 does, every new byte is set whole
     // as 追加字节 does, and the storage grows by the same doublings.
     const uint64_t 模式 = static_cast<uint32_t>(值) & (0xFFFFFFFFull >> (32 - 位数));
-    const auto 末字节 = static_cast<size_t>((大小 + 位数 - 1) >> 3);
-    while (末字节 >= 字节数组.size()) 字节数组.resize(std::max(字节数组.size() * 2, 初始字节数), 0);
+    容纳(static_cast<size_t>((大小 + 位数 - 1) >> 3));
     int32_t 剩 = 位数;
     auto 位置 = static_cast<size_t>(大小 >> 3);
     const int32_t r = 大小 & 7;
@@ -78,6 +86,32 @@ void 位向量类::追加数值位(int32_t 值, int32_t 位数) {
     for (; 剩 >= 8; 剩 -= 8) 字节数组[位置++] = static_cast<uint8_t>(模式 >> (剩 - 8));
     if (剩 > 0) 字节数组[位置] = static_cast<uint8_t>((模式 & ((1u << 剩) - 1)) << (8 - 剩));
     大小 += 位数;
+}
+
+void 位向量类::追加字节串(const uint8_t* 字节, size_t 个数) {
+    if (个数 == 0) return;
+    if (个数 > static_cast<size_t>(最大位数 / 8) || 大小 > 最大位数 - static_cast<int32_t>(8 * 个数))
+        抛出异常({类名, "追加数值位", "位数超出上限，当前值为：" + std::to_string(大小)});
+    容纳(static_cast<size_t>((大小 + 8 * static_cast<int32_t>(个数) - 1) >> 3));
+    uint8_t* 出 = 字节数组.data() + (大小 >> 3);
+    const int32_t r = 大小 & 7;
+    if (r == 0) {
+        std::memcpy(出, 字节, 个数);
+    } else {
+        // Each byte ends in the byte in hand and begins the next, which it sets whole.
+        for (size_t i = 0; i < 个数; ++i) {
+            出[i] |= static_cast<uint8_t>(字节[i] >> r);
+            出[i + 1] = static_cast<uint8_t>(字节[i] << (8 - r));
+        }
+    }
+    大小 += 8 * static_cast<int32_t>(个数);
+}
+
+void 位向量类::追加位串(const 位向量类& 其他) {
+    const int32_t 整字节 = 其他.取大小() >> 3;
+    追加字节串(其他.字节数组.data(), static_cast<size_t>(整字节));
+    const int32_t 余位 = 其他.取大小() & 7;
+    if (余位 > 0) 追加数值位(其他.字节数组[static_cast<size_t>(整字节)] >> (8 - 余位), 余位);
 }
 
 void 位向量类::清空() {
@@ -102,11 +136,7 @@ void 位向量子类::置位向量(const 位向量类& 向量) { 内部位向量
 位向量类 位向量子类::取位向量() const { return 内部位向量; }
 
 void 位向量子类::追加位向量(const 位向量类& 其他) {
-    // A byte at a time through 追加数值位, which places it wherever the bits stand.
-    const auto& 字节 = 其他.存储();
-    const int32_t 整字节 = 其他.取大小() >> 3;
-    for (int32_t k = 0; k < 整字节; ++k) 内部位向量.追加数值位(字节[static_cast<size_t>(k)], 8);
-    for (int32_t i = 整字节 * 8; i < 其他.取大小(); ++i) 内部位向量.追加位(其他.取位值(i));
+    内部位向量.追加位串(其他);
 }
 
 位向量类 位向量子类::异或(const 位向量类& 其他) {

@@ -27,6 +27,11 @@ public:
     void 追加位(int32_t 位);
     void 追加字节(int32_t 值);
     void 追加数值位(int32_t 值, int32_t 位数);
+    // 个数 whole bytes, most significant bit first, wherever the bits stand: the same bits
+    // and storage as 追加数值位(字节[i], 8) for each, a shifted copy instead of a call each.
+    void 追加字节串(const uint8_t* 字节, size_t 个数);
+    // All bits of another vector, as 追加字节串 of its whole bytes and then its last bits.
+    void 追加位串(const 位向量类& 其他);
     void 清空();
     std::string 到字符串() const;
 
@@ -35,6 +40,8 @@ public:
     const std::vector<uint8_t>& 存储() const { return 字节数组; }
 
 private:
+    void 容纳(size_t 末字节);
+
     std::vector<uint8_t> 字节数组;
     int32_t 大小 = 0;
     std::string 类名;

@@ -175,6 +175,32 @@ TEST_F(RS编码, 计算容错码字等于编码器类的结果) {
     }
 }
 
+// Many blocks at once equal each block alone: counts of blocks around the group of four,
+// blocks of two lengths (a symbol's two groups) and of one, nothing written past the end.
+TEST_F(RS编码, 多块一起等于逐块计算) {
+    std::mt19937 随机(1215);
+    struct 例 { int32_t 块数, 短块数, 短长, 容错数; };
+    const 例 表[] = {{1, 1, 19, 7}, {2, 2, 1, 30}, {3, 1, 43, 26}, {4, 2, 15, 28}, {5, 5, 88, 10},
+                    {7, 3, 116, 30}, {19, 6, 118, 30}, {81, 20, 15, 30}};
+    for (const 例& e : 表) {
+        std::vector<int32_t> 长;
+        for (int32_t b = 0; b < e.块数; ++b) 长.push_back(b < e.短块数 ? e.短长 : e.短长 + 1);
+        std::vector<uint8_t> 数据;
+        for (int32_t l : 长)
+            for (int32_t i = 0; i < l; ++i) 数据.push_back(static_cast<uint8_t>(随机()));
+        std::vector<uint8_t> 一起(static_cast<size_t>(e.块数 * e.容错数) + 1, 0xA5);
+        qr::计算多块容错码字(数据.data(), 长.data(), e.块数, 一起.data(), e.容错数);
+        ASSERT_EQ(一起.back(), 0xA5) << e.块数 << " blocks: wrote past the end";
+        const uint8_t* p = 数据.data();
+        for (int32_t b = 0; b < e.块数; p += 长[static_cast<size_t>(b)], ++b) {
+            std::vector<uint8_t> 单(static_cast<size_t>(e.容错数));
+            qr::计算容错码字(p, 长[static_cast<size_t>(b)], 单.data(), e.容错数);
+            ASSERT_EQ(std::vector<uint8_t>(一起.begin() + b * e.容错数, 一起.begin() + (b + 1) * e.容错数), 单)
+                << e.块数 << " blocks, block " << b;
+        }
+    }
+}
+
 // Degrees beyond those of QR blocks, and a module field built from another primitive
 // polynomial, take the encoder's own generator cache instead of the shared one.
 TEST_F(RS编码, 其他次数和其他本原多项式的码字也以前n个幂为根) {

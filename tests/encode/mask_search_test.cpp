@@ -1,5 +1,6 @@
 // The word-wise mask search against the cell-by-cell mask helper, encoder and builder.
 #include "qr/encode/mask_search.h"
+#include "qr/encode/mask_score.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,57 @@ std::vector<int32_t> 测试边长() {
     return 边;
 }
 
+struct 路径例 {
+    const char* 名;
+    qr::评分路径 路径;
+};
+// Every scoring path; the tests run those the processor has and say which they left out.
+const 路径例 路径表[] = {{"portable", qr::评分路径::便携}, {"POPCNT", qr::评分路径::硬件计数}, {"AVX2", qr::评分路径::向量},
+                         {"AVX-512", qr::评分路径::宽向量}};
+
+std::vector<路径例> 可用路径() {
+    std::vector<路径例> 有;
+    for (const 路径例& p : 路径表) {
+        if (qr::支持评分路径(p.路径)) 有.push_back(p);
+        else std::printf("scoring path %s: not on this processor, not tested\n", p.名);
+    }
+    return 有;
+}
+
+// Each path scores several matrices of one side at once (as many as its lanes and more, so
+// a lane left over is seen too), every rule held to the cell-by-cell one.
+TEST(掩码搜索, 每条评分路径的四条规则等于掩码辅助类) {
+    const qr::掩码辅助类 辅助;
+    const auto 路径 = 可用路径();
+    std::mt19937 随机(20240612);
+    int32_t 矩阵数 = 0;
+    for (int32_t 边 : 测试边长()) {
+        std::vector<qr::字节矩阵类> 字节;
+        // 22 matrices: lanes of the last group of four or eight stay unused.
+        for (int32_t 轮 = 0; 轮 < 2; ++轮)
+            for (const 花样& h : 花样表) 字节.push_back(h.做(边, 随机));
+        std::vector<qr::位方阵> 位(字节.size());
+        std::vector<const qr::位方阵*> 指针;
+        for (size_t i = 0; i < 字节.size(); ++i) {
+            位[i] = qr::到位方阵(字节[i]);
+            指针.push_back(&位[i]);
+        }
+        for (const 路径例& p : 路径) {
+            std::vector<qr::规则计数> 出(指针.size());
+            qr::批量评分(指针.data(), static_cast<int32_t>(指针.size()), p.路径, 出.data());
+            for (size_t i = 0; i < 字节.size(); ++i, ++矩阵数) {
+                const auto& m = 字节[i];
+                const std::string 何 = std::string(p.名) + ", side " + std::to_string(边) + ", matrix " + std::to_string(i);
+                ASSERT_EQ(出[i].规则1, 辅助.计算惩罚规则1(m)) << 何;
+                ASSERT_EQ(出[i].规则2, 辅助.计算惩罚规则2(m)) << 何;
+                ASSERT_EQ(出[i].规则3, 辅助.计算惩罚规则3(m)) << 何;
+                ASSERT_EQ(qr::规则4按深色数(出[i].深色数, 边), 辅助.计算惩罚规则4(m)) << 何;
+            }
+        }
+    }
+    EXPECT_GT(矩阵数, 1000);
+}
+
 TEST(掩码搜索, 四条规则逐一等于掩码辅助类) {
     const qr::掩码辅助类 辅助;
     std::mt19937 随机(20240611);
@@ -148,6 +200,7 @@ TEST(掩码搜索, 每个版本和级别的掩码与矩阵等于编码器和构�
     std::mt19937 随机(7);
     const qr::编码类 编码器;
     const qr::矩阵应用类 构建器;
+    const auto 路径 = 可用路径();
     std::array<int32_t, 8> 各掩码次数{};
     for (int32_t 版本 = 1; 版本 <= 40; ++版本) {
         const int32_t 码字位数 = 数据格数(版本) / 8 * 8;
@@ -161,15 +214,20 @@ TEST(掩码搜索, 每个版本和级别的掩码与矩阵等于编码器和构�
                 const int32_t 期望掩码 = 编码器.选择掩码图案(位, l, 版本, 期望);
                 构建器.构建矩阵(位, l, 版本, 期望掩码, 期望);
 
-                const qr::掩码搜索结果 r = qr::搜索掩码(位, l, 版本);
-                ASSERT_EQ(r.掩码, 期望掩码) << "version " << 版本 << " level " << l.取名称();
-                ASSERT_EQ(r.边长, 期望.取宽度());
-                ASSERT_EQ(r.模块.size(), static_cast<size_t>(r.边长 * r.边长));
-                for (int32_t y = 0; y < r.边长; ++y)
-                    for (int32_t x = 0; x < r.边长; ++x)
-                        ASSERT_EQ(r.模块[static_cast<size_t>(y * r.边长 + x)], 期望.取值(x, y))
-                            << "version " << 版本 << " level " << l.取名称() << " at " << x << "," << y;
-                ++各掩码次数[static_cast<size_t>(r.掩码)];
+                // The search as callers get it, and forced down every scoring path.
+                std::vector<std::pair<const char*, qr::掩码搜索结果>> 结果;
+                结果.emplace_back("default", qr::搜索掩码(位, l, 版本));
+                for (const 路径例& p : 路径) 结果.emplace_back(p.名, qr::搜索掩码(位, l.取级别位(), 版本, -1, p.路径));
+                for (const auto& [名, r] : 结果) {
+                    ASSERT_EQ(r.掩码, 期望掩码) << 名 << ", version " << 版本 << " level " << l.取名称();
+                    ASSERT_EQ(r.边长, 期望.取宽度());
+                    ASSERT_EQ(r.模块.size(), static_cast<size_t>(r.边长 * r.边长));
+                    for (int32_t y = 0; y < r.边长; ++y)
+                        for (int32_t x = 0; x < r.边长; ++x)
+                            ASSERT_EQ(r.模块[static_cast<size_t>(y * r.边长 + x)], 期望.取值(x, y))
+                                << 名 << ", version " << 版本 << " level " << l.取名称() << " at " << x << "," << y;
+                }
+                ++各掩码次数[static_cast<size_t>(结果[0].second.掩码)];
             }
         }
     }

@@ -177,4 +177,23 @@ TEST(位向量, 按字节追加与逐位追加的位和存储相同) {
     }
 }
 
+// A byte string appended at every bit offset equals its bytes appended one by one.
+TEST(位向量, 字节串追加等于逐字节追加) {
+    std::mt19937 随机(18);
+    for (int32_t 偏移 = 0; 偏移 < 8; ++偏移) {
+        for (size_t 长 : {size_t{0}, size_t{1}, size_t{31}, size_t{32}, size_t{33}, size_t{200}}) {
+            位向量类 快, 慢;
+            const auto 前 = static_cast<int32_t>(随机());
+            快.追加数值位(前, 偏移);
+            慢.追加数值位(前, 偏移);
+            std::vector<uint8_t> 串(长);
+            for (uint8_t& b : 串) b = static_cast<uint8_t>(随机());
+            快.追加字节串(串.data(), 串.size());
+            for (uint8_t b : 串) 慢.追加数值位(b, 8);
+            ASSERT_EQ(快.取大小(), 慢.取大小()) << 偏移 << " " << 长;
+            ASSERT_EQ(快.取字节数组().字节组, 慢.取字节数组().字节组) << 偏移 << " " << 长;
+        }
+    }
+}
+
 }  // namespace

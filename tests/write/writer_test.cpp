@@ -339,7 +339,7 @@ TEST(选项, 超出范围的选项与布局报使用错误) {
     坏倍数.倍数 = 0;
     坏静区.静区 = -2;
     坏DPI.DPI = -3;
-    坏单位.单位 = "in";
+    坏单位.单位 = "pt";  // px, mm and in are the units
     他人布局.布局 = qr::按倍数布局(s.取边长() + 4, 2, 2);
     for (F 格式 : {F::BMP, F::PNG, F::PBM, F::PAM, F::XPM, F::XBM, F::SVG, F::EPS, F::PDF, F::ASCII}) {
         for (const qr::写出选项* o : {&坏倍数, &坏静区, &坏DPI, &坏单位, &他人布局}) {

@@ -1,0 +1,210 @@
+#include "qr/encode/mask_score.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define XLX_X86 1
+#else
+#define XLX_X86 0
+#endif
+#if XLX_X86
+#include <immintrin.h>
+#endif
+
+namespace qr {
+
+int32_t 规则4按深色数(int32_t 深色, int32_t 边) {
+    // The mask helper's arithmetic: the share is rounded to a 32-bit float, which decides the
+    // boundary cases.
+    const float 比例 = static_cast<float>(static_cast<double>(深色) / static_cast<double>(边 * 边));
+    const auto d = static_cast<int32_t>(100.0 * static_cast<double>(比例) - 50.0);
+    return (std::abs(d) / 5) * 10;
+}
+
+// How a path counts bits (mask_score_kernel.inc).
+constexpr int 字节累加 = 0, 逐字计数 = 1, 逐道计数 = 2;
+
+// Each path is the same loop (mask_score_kernel.inc) compiled for its own instruction set,
+// so no path relies on the optimiser's choice to vectorise.
+namespace 便携核 {
+using 字 = uint64_t;
+constexpr int 道数 = 1;
+constexpr int 计数方式 = 字节累加;
+#include "qr/encode/mask_score_kernel.inc"
+}  // namespace 便携核
+
+#if XLX_X86
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("popcnt")
+#endif
+namespace 计数核 {
+using 字 = uint64_t;
+constexpr int 道数 = 1;
+constexpr int 计数方式 = 逐字计数;
+#include "qr/encode/mask_score_kernel.inc"
+}  // namespace 计数核
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace 向量核 {
+typedef uint64_t 字 __attribute__((vector_size(32)));
+constexpr int 道数 = 4;
+constexpr int 计数方式 = 字节累加;
+#include "qr/encode/mask_score_kernel.inc"
+}  // namespace 向量核
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+// All eight masks in the lanes of one 512-bit word, each lane's bits counted by one
+// instruction.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512vpopcntdq"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512vpopcntdq")
+#endif
+namespace 宽向量核 {
+typedef uint64_t 字 __attribute__((vector_size(64)));
+constexpr int 道数 = 8;
+constexpr int 计数方式 = 逐道计数;
+#include "qr/encode/mask_score_kernel.inc"
+}  // namespace 宽向量核
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+namespace {
+
+// Entry points compiled with their path's instruction set, so everything they call is
+// inlined into code for it.
+void 便携掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
+    便携核::按字数(入.边长, [&](auto N) { 便携核::掩码评分<decltype(N)::value>(入, 出); });
+}
+void 便携批量评分(const 位方阵* const* 矩阵, int32_t 个数, 规则计数* 出) {
+    便携核::按字数(矩阵[0]->边长, [&](auto N) { 便携核::批量评分<decltype(N)::value>(矩阵, 个数, 出); });
+}
+
+#if XLX_X86
+__attribute__((target("popcnt"), flatten)) void 计数掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
+    switch ((入.边长 + 63) / 64) {
+        case 1: 计数核::掩码评分<1>(入, 出); break;
+        case 2: 计数核::掩码评分<2>(入, 出); break;
+        default: 计数核::掩码评分<3>(入, 出); break;
+    }
+}
+__attribute__((target("popcnt"), flatten)) void 计数批量评分(const 位方阵* const* 矩阵, int32_t 个数,
+                                                             规则计数* 出) {
+    switch ((矩阵[0]->边长 + 63) / 64) {
+        case 1: 计数核::批量评分<1>(矩阵, 个数, 出); break;
+        case 2: 计数核::批量评分<2>(矩阵, 个数, 出); break;
+        default: 计数核::批量评分<3>(矩阵, 个数, 出); break;
+    }
+}
+__attribute__((target("avx2"), flatten)) void 向量掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
+    switch ((入.边长 + 63) / 64) {
+        case 1: 向量核::掩码评分<1>(入, 出); break;
+        case 2: 向量核::掩码评分<2>(入, 出); break;
+        default: 向量核::掩码评分<3>(入, 出); break;
+    }
+}
+__attribute__((target("avx2"), flatten)) void 向量批量评分(const 位方阵* const* 矩阵, int32_t 个数,
+                                                           规则计数* 出) {
+    switch ((矩阵[0]->边长 + 63) / 64) {
+        case 1: 向量核::批量评分<1>(矩阵, 个数, 出); break;
+        case 2: 向量核::批量评分<2>(矩阵, 个数, 出); break;
+        default: 向量核::批量评分<3>(矩阵, 个数, 出); break;
+    }
+}
+__attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量掩码评分(const 掩码评分输入& 入,
+                                                                             规则计数* 出) {
+    switch ((入.边长 + 63) / 64) {
+        case 1: 宽向量核::掩码评分<1>(入, 出); break;
+        case 2: 宽向量核::掩码评分<2>(入, 出); break;
+        default: 宽向量核::掩码评分<3>(入, 出); break;
+    }
+}
+__attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量批量评分(const 位方阵* const* 矩阵,
+                                                                             int32_t 个数, 规则计数* 出) {
+    switch ((矩阵[0]->边长 + 63) / 64) {
+        case 1: 宽向量核::批量评分<1>(矩阵, 个数, 出); break;
+        case 2: 宽向量核::批量评分<2>(矩阵, 个数, 出); break;
+        default: 宽向量核::批量评分<3>(矩阵, 个数, 出); break;
+    }
+}
+#endif
+
+}  // namespace
+
+bool 支持评分路径(评分路径 路径) {
+#if XLX_X86
+    __builtin_cpu_init();
+    switch (路径) {
+        case 评分路径::硬件计数: return __builtin_cpu_supports("popcnt");
+        case 评分路径::向量: return __builtin_cpu_supports("avx2");
+        case 评分路径::宽向量:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+        case 评分路径::便携: return true;
+    }
+    return false;
+#else
+    return 路径 == 评分路径::便携;
+#endif
+}
+
+评分路径 默认评分路径() {
+    static const 评分路径 路径 = [] {
+        for (评分路径 p : {评分路径::宽向量, 评分路径::向量, 评分路径::硬件计数})
+            if (支持评分路径(p)) return p;
+        return 评分路径::便携;
+    }();
+    return 路径;
+}
+
+void 掩码评分(const 掩码评分输入& 入, 评分路径 路径, std::array<规则计数, 8>& 出) {
+    assert(支持评分路径(路径));
+    switch (路径) {
+#if XLX_X86
+        case 评分路径::宽向量: 宽向量掩码评分(入, 出.data()); return;
+        case 评分路径::向量: 向量掩码评分(入, 出.data()); return;
+        case 评分路径::硬件计数: 计数掩码评分(入, 出.data()); return;
+#endif
+        default: 便携掩码评分(入, 出.data()); return;
+    }
+}
+
+void 批量评分(const 位方阵* const* 矩阵, int32_t 个数, 评分路径 路径, 规则计数* 出) {
+    assert(支持评分路径(路径));
+    if (个数 <= 0) return;
+    switch (路径) {
+#if XLX_X86
+        case 评分路径::宽向量: 宽向量批量评分(矩阵, 个数, 出); return;
+        case 评分路径::向量: 向量批量评分(矩阵, 个数, 出); return;
+        case 评分路径::硬件计数: 计数批量评分(矩阵, 个数, 出); return;
+#endif
+        default: 便携批量评分(矩阵, 个数, 出); return;
+    }
+}
+
+}  // namespace qr
