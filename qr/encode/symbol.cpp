@@ -32,31 +32,31 @@ std::optional<纠错等级> 解析纠错等级(std::string_view 字母) {
 
 char 取等级字母(纠错等级 等级) { return "?LMQH"[static_cast<int>(等级) & 7]; }
 
-const char* 取模式名称(数据模式 模式) {
-    switch (模式) {
-        case 数据模式::数字: return "数字";
-        case 数据模式::字母数字: return "字母数字";
-        case 数据模式::ECI: return "ECI";
-        case 数据模式::结构链接: return "结构链接";
-        case 数据模式::日本汉字: return "日本汉字";
-        case 数据模式::中国汉字: return "中国汉字";
-        case 数据模式::字节: break;
-    }
-    return "字节";
+namespace {
+
+// Each mode's names, in the record's words and in English; byte mode for anything else.
+struct 模式名 {
+    数据模式 模式;
+    const char* 名称;
+    const char* 英文名;
+};
+constexpr 模式名 模式名表[] = {
+    {数据模式::数字, "数字", "numeric"},          {数据模式::字母数字, "字母数字", "alphanumeric"},
+    {数据模式::结构链接, "结构链接", "structured-append"}, {数据模式::字节, "字节", "byte"},
+    {数据模式::ECI, "ECI", "eci"},                {数据模式::日本汉字, "日本汉字", "kanji"},
+    {数据模式::中国汉字, "中国汉字", "hanzi"},
+};
+
+const 模式名& 查模式名(数据模式 模式) {
+    for (const 模式名& 项 : 模式名表)
+        if (项.模式 == 模式) return 项;
+    return 模式名表[3];
 }
 
-const char* 取模式英文名(数据模式 模式) {
-    switch (模式) {
-        case 数据模式::数字: return "numeric";
-        case 数据模式::字母数字: return "alphanumeric";
-        case 数据模式::ECI: return "eci";
-        case 数据模式::结构链接: return "structured-append";
-        case 数据模式::日本汉字: return "kanji";
-        case 数据模式::中国汉字: return "hanzi";
-        case 数据模式::字节: break;
-    }
-    return "byte";
-}
+}  // namespace
+
+const char* 取模式名称(数据模式 模式) { return 查模式名(模式).名称; }
+const char* 取模式英文名(数据模式 模式) { return 查模式名(模式).英文名; }
 
 bool 是空白内容(std::string_view 内容) {
     for (size_t i = 0; i < 内容.size();) {

@@ -26,6 +26,15 @@ std::string 画SVG后解码(const std::filesystem::path& 文件);
 
 inline std::vector<uint8_t> 字节(const std::string& 文本) { return {文本.begin(), 文本.end()}; }
 
+// The value of a "key: value" line of --info (the first such line), or "(missing)".
+inline std::string 信息值(const std::string& 信息, const std::string& 键) {
+    const std::string 文本 = "\n" + 信息;  // every line now starts after a newline
+    const auto 处 = 文本.find("\n" + 键 + ": ");
+    if (处 == std::string::npos) return "(missing)";
+    const size_t 起 = 处 + 键.size() + 3;
+    return 文本.substr(起, 文本.find('\n', 起) - 起);
+}
+
 // The two lines of a usage error: the message, then the hint to --help.
 inline ::testing::AssertionResult 是用法错误(const 运行结果& 结果) {
     const std::string 提示 = "Try 'xilaixia-qr --help' for more information.\n";

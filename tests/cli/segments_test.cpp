@@ -9,15 +9,6 @@ namespace {
 const std::string 链接 = "https://example.com/t?id=" + std::string("123456789012345678901234567890") +
                          "123456789012345678901234567890";
 
-// The value of a "key: value" line of --info, or "(missing)".
-std::string 信息值(const std::string& 信息, const std::string& 键) {
-    const std::string 文本 = "\n" + 信息;  // every line now starts after a newline
-    const auto 处 = 文本.find("\n" + 键 + ": ");
-    if (处 == std::string::npos) return "(missing)";
-    const size_t 起 = 处 + 键.size() + 3;
-    return 文本.substr(起, 文本.find('\n', 起) - 起);
-}
-
 // What zbar reads in a PNG the tool wrote: the one symbol, or a text saying what went wrong.
 std::string 读回(const std::string& 文件, bool 原始字节) {
     auto 图 = 读PNG(读文件(文件));

@@ -6,14 +6,6 @@
 namespace clitest {
 namespace {
 
-std::string 信息值(const std::string& 信息, const std::string& 键) {
-    const std::string 文本 = "\n" + 信息;
-    const auto 处 = 文本.find("\n" + 键 + ": ");
-    if (处 == std::string::npos) return "(missing)";
-    const size_t 起 = 处 + 键.size() + 3;
-    return 文本.substr(起, 文本.find('\n', 起) - 起);
-}
-
 enum class 读法 { 二进制, 文本, 不读 };
 
 struct 控制情形 {
