@@ -160,6 +160,13 @@ __attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量批量
 bool 支持评分路径(评分路径 路径) {
 #if XLX_X86
     __builtin_cpu_init();
+#ifndef __OPTIMIZE__
+    // Unoptimised, the vector kernels' helpers stay separate functions, some compiled for
+    // another target than their callers, and pass 256- and 512-bit vectors by value across
+    // that line, where the calling conventions differ (a Debug build crashed there): such a
+    // build keeps to the paths of plain 64-bit words.
+    if (路径 == 评分路径::向量 || 路径 == 评分路径::宽向量) return false;
+#endif
     switch (路径) {
         case 评分路径::硬件计数: return __builtin_cpu_supports("popcnt");
         case 评分路径::向量: return __builtin_cpu_supports("avx2");

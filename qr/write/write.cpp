@@ -65,8 +65,8 @@ std::string 小数(double 值) {
     char 文本[32];
     std::snprintf(文本, sizeof 文本, "%.6g", 值);
     // A locale with a decimal comma would break every format's syntax.
-    for (char& c : 文本)
-        if (c == ',') c = '.';
+    for (char* c = 文本; *c; ++c)
+        if (*c == ',') *c = '.';
     return 文本;
 }
 
