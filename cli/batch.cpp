@@ -1,18 +1,19 @@
 #include "cli/batch.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -118,17 +119,21 @@ std::optional<size_t> 数行(const std::string& 路径) {
 }
 
 // A batch writes DIR/NNNN.EXT: files of that form already there would be overwritten.
+// (Plain POSIX here and below: std::filesystem would link the streams library and its
+// locales into every start-up of the program.)
 size_t 已有输出数(const std::string& 目录, 输出格式 格式) {
-    std::error_code 错;
+    DIR* 夹 = opendir(目录.c_str());
+    if (!夹) return 0;
     size_t 个数 = 0;
     const std::string 尾 = std::string(".") + 格式扩展名(格式);
-    for (std::filesystem::directory_iterator 项(目录, 错), 末; !错 && 项 != 末; 项.increment(错)) {
-        const std::string 名 = 项->path().filename().string();
-        if (名.size() < 4 + 尾.size() || 名.compare(名.size() - 尾.size(), 尾.size(), 尾) != 0) continue;
+    while (const dirent* 项 = readdir(夹)) {
+        const std::string_view 名 = 项->d_name;
+        if (名.size() < 4 + 尾.size() || !名.ends_with(尾)) continue;
         const size_t 数字 = 名.size() - 尾.size();
         if (std::all_of(名.begin(), 名.begin() + static_cast<ptrdiff_t>(数字), [](char c) { return c >= '0' && c <= '9'; }))
             ++个数;
     }
+    closedir(夹);
     return 个数;
 }
 
@@ -140,10 +145,19 @@ size_t 工人数(int32_t 要求) {
     return 要求 > 0 ? std::min<size_t>(static_cast<size_t>(要求), 上限) : 核;
 }
 
+// The folder and any missing parents, as mkdir -p; the first failure on the way is the one
+// reported when the folder is not there at the end.
 void 建目录(const std::string& 目录) {
-    std::error_code 错;
-    std::filesystem::create_directories(目录, 错);
-    if (错) throw 文件错误("cannot create directory '" + 目录 + "': " + 错.message());
+    int 首错 = 0;
+    for (size_t i = 1; i <= 目录.size(); ++i) {
+        if ((i < 目录.size() && 目录[i] != '/') || 目录[i - 1] == '/') continue;
+        if (mkdir(目录.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST && 首错 == 0) 首错 = errno;
+    }
+    struct stat 状态;
+    const bool 在 = stat(目录.c_str(), &状态) == 0;
+    if (在 && S_ISDIR(状态.st_mode)) return;
+    const int 错误号 = 首错 ? 首错 : 在 ? ENOTDIR : errno;
+    throw 文件错误("cannot create directory '" + 目录 + "': " + std::strerror(错误号));
 }
 
 struct 行任务 {
@@ -334,7 +348,8 @@ private:
 std::string 批量文件名(const std::string& 目录, size_t 行号, 输出格式 格式) {
     char 编号[32];
     std::snprintf(编号, sizeof 编号, "%04zu", 行号);
-    return (std::filesystem::path(目录) / (std::string(编号) + "." + 格式扩展名(格式))).string();
+    const std::string 名 = std::string(编号) + "." + 格式扩展名(格式);
+    return 目录.empty() ? 名 : 目录.back() == '/' ? 目录 + 名 : 目录 + "/" + 名;
 }
 
 int 运行批量(const 选项& 选, 输出格式 格式) { return 批量运行(选, 格式).运行(); }

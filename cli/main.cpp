@@ -12,7 +12,6 @@
 #include "cli/job.h"
 #include "cli/options.h"
 #include "cli/verify.h"
-#include "qr/encode/qrcode.h"
 
 namespace {
 
@@ -99,8 +98,9 @@ int main(int argc, char** argv) {
                         " to a terminal: use -o FILE, redirect the output, or -t ansi");
 
     写标准错误(无效选项提示(选, 格式));
+    // Only the symbol values are used here, whose tables are made on first use: the module's
+    // globals (the entry's record) are not started.
     try {
-        qr::模块守护 守护;
         return 选.批量文件 ? 运行批量(选, 格式) : 运行单个(选, 格式);
     } catch (const std::exception& 错) {
         // Files that cannot be read or written, and anything the module did not foresee.

@@ -14,6 +14,9 @@
 #if XLX_X86
 #include <immintrin.h>
 #endif
+#if XLX_X86 && defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 
 namespace qr {
 
@@ -157,9 +160,19 @@ __attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量批量
 
 }  // namespace
 
+#if XLX_X86
+// What the processor and the system both support. glibc answers from what it found at
+// start-up; the compiler's own query would run its CPUID probe in a constructor of every
+// process, which on a virtual machine costs as much as a small symbol's encode.
+#ifdef CPU_FEATURE_ACTIVE
+#define XLX_CPU_HAS(glibc_name, gcc_name) CPU_FEATURE_ACTIVE(glibc_name)
+#else
+#define XLX_CPU_HAS(glibc_name, gcc_name) (__builtin_cpu_init(), __builtin_cpu_supports(gcc_name))
+#endif
+#endif
+
 bool 支持评分路径(评分路径 路径) {
 #if XLX_X86
-    __builtin_cpu_init();
 #ifndef __OPTIMIZE__
     // Unoptimised, the vector kernels' helpers stay separate functions, some compiled for
     // another target than their callers, and pass 256- and 512-bit vectors by value across
@@ -168,10 +181,9 @@ bool 支持评分路径(评分路径 路径) {
     if (路径 == 评分路径::向量 || 路径 == 评分路径::宽向量) return false;
 #endif
     switch (路径) {
-        case 评分路径::硬件计数: return __builtin_cpu_supports("popcnt");
-        case 评分路径::向量: return __builtin_cpu_supports("avx2");
-        case 评分路径::宽向量:
-            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+        case 评分路径::硬件计数: return XLX_CPU_HAS(POPCNT, "popcnt");
+        case 评分路径::向量: return XLX_CPU_HAS(AVX2, "avx2");
+        case 评分路径::宽向量: return XLX_CPU_HAS(AVX512F, "avx512f") && XLX_CPU_HAS(AVX512_VPOPCNTDQ, "avx512vpopcntdq");
         case 评分路径::便携: return true;
     }
     return false;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
 
 #include "qr/model/frame.h"
 #include "qr/write/buffer.h"
@@ -80,12 +79,6 @@ std::string 十六进制(颜色 c) {
 
 using namespace 写出内部;
 
-输出汇::输出汇(std::ostream& 流)
-    : 回调_([&流](const uint8_t* 字节, size_t 个数) {
-          流.write(reinterpret_cast<const char*>(字节), static_cast<std::streamsize>(个数));
-          if (!流) 抛出异常({"二维码写出", "输出汇", "输出流写入失败"}, 异常类别::写出失败);
-      }) {}
-
 输出汇::输出汇(std::vector<uint8_t>& 字节)
     : 回调_([&字节](const uint8_t* p, size_t 个数) { 字节.insert(字节.end(), p, p + 个数); }) {}
 
@@ -130,11 +123,38 @@ namespace {
 
 颜色 规范(颜色 c) { return c.不透明度 == 0 ? 透明 : c; }
 
+// Every kind dark in one colour and light in another (the quiet zone has no dark modules).
+bool 各类同色(const 配色& 颜色表) {
+    for (int32_t k = 1; k < 模块类别数; ++k) {
+        const auto 类别 = static_cast<模块类别>(k);
+        if (规范(颜色表.取深色(类别)) != 规范(颜色表.取深色(模块类别::数据)) ||
+            规范(颜色表.取浅色(类别)) != 规范(颜色表.取浅色(模块类别::静区)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 调色结果::调色结果(const 二维码符号& 符号, const 配色& 颜色表) {
     const int32_t n = 符号.取边长();
     调色板_.push_back(规范(颜色表.取浅色(模块类别::静区)));
+    if (各类同色(颜色表)) {
+        // One dark and one light colour (the usual colouring): each module's index follows
+        // from its value alone, which spares asking every module its kind.
+        const 颜色 深 = 规范(颜色表.取深色(模块类别::数据));
+        const bool 深色另列 = 深 != 调色板_[0];
+        const auto& 模块 = 符号.取模块();
+        索引_.resize(模块.size());
+        bool 有深 = false;
+        for (size_t i = 0; i < 模块.size(); ++i) {
+            有深 = 有深 || 模块[i] != 0;
+            索引_[i] = static_cast<uint8_t>(模块[i] != 0 && 深色另列);
+        }
+        if (有深 && 深色另列) 调色板_.push_back(深);
+        两色_ = 调色板_.size() == 2;
+        return;
+    }
     // Kind × dark/light → index, found once per pair rather than per module.
     std::array<int32_t, 2 * 模块类别数> 已知;
     已知.fill(-1);

@@ -151,6 +151,20 @@ TEST_F(批量测试, ParallelRunWritesWhatOneThreadWrites) {
         << 报告[1];
 }
 
+// The folder is made with any missing parents; a file where a folder must go is named.
+TEST_F(批量测试, OutputFolderIsMadeWithItsParents) {
+    auto 结果 = 运行工具({"--batch", "-", "-o", 路径("a/b//c/"), "-t", "png"}, "ONE\n");
+    EXPECT_EQ(结果.状态, 0) << 结果.错误;
+    EXPECT_TRUE(std::filesystem::is_regular_file(目录 / "a/b/c/0001.png"));
+
+    写文件(目录 / "plain", "x");
+    for (const std::string 夹 : {"plain", "plain/sub"}) {
+        结果 = 运行工具({"--batch", "-", "-o", 路径(夹), "-t", "png"}, "ONE\n");
+        EXPECT_EQ(结果.状态, 1);
+        EXPECT_EQ(结果.错误, "xilaixia-qr: cannot create directory '" + 路径(夹) + "': Not a directory\n");
+    }
+}
+
 TEST_F(批量测试, UnreadableListIsAnError) {
     auto 结果 = 运行工具({"--batch", 路径("none.txt"), "-o", 输出目录().string()});
     EXPECT_EQ(结果.状态, 1);
