@@ -21,24 +21,35 @@ runs() {
 }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-echo "== one URL to PNG, per process (200 processes, median of 5 rounds)"
-: >"$work/ours" && : >"$work/peer" && : >"$work/shell"
-for round in 1 2 3 4 5; do
-  runs 200 /bin/true >>"$work/shell"
-  runs 200 "$ours" -o "$work/a.png" "$url" >>"$work/ours"
-  [[ -n $peer ]] && runs 200 "$peer" -o "$work/b.png" "$url" >>"$work/peer"
-done
-shell_s=$(cut -d' ' -f1 "$work/shell" | median); shell_f=$(cut -d' ' -f2 "$work/shell" | median)
-per() { awk -v t="$1" -v s="$shell_s" 'BEGIN {printf "%.2f", (t - s) / 200 * 1000}'; }
-faults() { awk -v f="$1" -v s="$shell_f" 'BEGIN {printf "%.0f", (f - s) / 200}'; }
-ours_s=$(cut -d' ' -f1 "$work/ours" | median); ours_f=$(cut -d' ' -f2 "$work/ours" | median)
-printf '%-12s %10s %14s\n' program "ms/process" "faults/process"
-printf '%-12s %10s %14s\n' xilaixia-qr "$(per "$ours_s")" "$(faults "$ours_f")"
-if [[ -n $peer ]]; then
-  peer_s=$(cut -d' ' -f1 "$work/peer" | median); peer_f=$(cut -d' ' -f2 "$work/peer" | median)
-  printf '%-12s %10s %14s\n' qrencode "$(per "$peer_s")" "$(faults "$peer_f")"
-  awk -v a="$ours_s" -v b="$peer_s" -v s="$shell_s" 'BEGIN {printf "ours / qrencode: %.2f\n", (a - s) / (b - s)}'
-fi
+# Per process, into one folder: ours writes a temporary file, syncs it and renames it over
+# the target (a crash leaves the old picture or the whole new one); qrencode truncates the
+# target and writes it in place, without a sync.
+per_process() {
+  local dir=$1
+  : >"$work/ours" && : >"$work/peer" && : >"$work/shell"
+  for round in 1 2 3 4 5; do
+    runs 200 /bin/true >>"$work/shell"
+    runs 200 "$ours" -o "$dir/a.png" "$url" >>"$work/ours"
+    [[ -n $peer ]] && runs 200 "$peer" -o "$dir/b.png" "$url" >>"$work/peer"
+  done
+  local shell_s shell_f ours_s ours_f peer_s peer_f
+  shell_s=$(cut -d' ' -f1 "$work/shell" | median); shell_f=$(cut -d' ' -f2 "$work/shell" | median)
+  ours_s=$(cut -d' ' -f1 "$work/ours" | median); ours_f=$(cut -d' ' -f2 "$work/ours" | median)
+  per() { awk -v t="$1" -v s="$shell_s" 'BEGIN {printf "%.2f", (t - s) / 200 * 1000}'; }
+  faults() { awk -v f="$1" -v s="$shell_f" 'BEGIN {printf "%.0f", (f - s) / 200}'; }
+  printf '%-18s %-12s %10s %14s\n' "$2" xilaixia-qr "$(per "$ours_s")" "$(faults "$ours_f")"
+  if [[ -n $peer ]]; then
+    peer_s=$(cut -d' ' -f1 "$work/peer" | median); peer_f=$(cut -d' ' -f2 "$work/peer" | median)
+    printf '%-18s %-12s %10s %14s\n' "$2" qrencode "$(per "$peer_s")" "$(faults "$peer_f")"
+    awk -v a="$ours_s" -v b="$peer_s" -v s="$shell_s" -v f="$2" \
+      'BEGIN {printf "%-18s ours / qrencode: %.2f\n", f, (a - s) / (b - s)}'
+  fi
+}
+
+echo "== one URL to PNG, per process (200 processes less as many of /bin/true, median of 5 rounds)"
+printf '%-18s %-12s %10s %14s\n' folder program "ms/process" "faults/process"
+per_process "$shm" tmpfs
+per_process "$work" "work disk ($(df --output=fstype "$work" | tail -1 | tr -d ' '))"
 
 echo "== batch of 10,000 URL lines to PNG (files a second)"
 for ((i = 0; i < 10000; i++)); do printf 'https://qr.alipay.com/p/c/17yq18lq3slc?source=partner%05d\n' "$i"; done >"$work/urls"

@@ -43,24 +43,28 @@ struct 共享生成表 {
     std::vector<std::vector<int32_t>> 对数;  // index d: the generator of degree d
 };
 
+int32_t 对数相乘(const GF256::域表& 表, int32_t 对数a, int32_t 对数b) {
+    if (对数a < 0 || 对数b < 0) return 0;
+    return 表.指数表[static_cast<size_t>((对数a + 对数b) % 255)];
+}
+
 const 共享生成表& 取共享生成表() {
     static const 共享生成表 表 = [] {
         const GF256& 域 = 取固定表集().域;
+        const GF256::域表& t = *域.取表();
         共享生成表 结果{域.取标识(), {{}}};
-        多项式类 g;
-        g.构造多项式(域, {1});
+        // g_k = g_(k-1) × (x + alpha^(k-1)), coefficients highest power first: g × x shifts
+        // them up one place, g × alpha^(k-1) adds each one's product one place further on.
+        std::vector<int32_t> g{1};
         for (int32_t k = 1; k <= 共享生成最高次数; ++k) {
-            g = 乘以一次因子(域, g, k);
-            结果.对数.push_back(生成式对数(*域.取表(), g.系数列表()));
+            g.push_back(0);
+            for (size_t j = g.size() - 1; j > 0; --j)
+                g[j] ^= 对数相乘(t, g[j - 1] == 0 ? -1 : t.对数表[static_cast<size_t>(g[j - 1])], k - 1);
+            结果.对数.push_back(生成式对数(t, g));
         }
         return 结果;
     }();
     return 表;
-}
-
-int32_t 对数相乘(const GF256::域表& 表, int32_t 对数a, int32_t 对数b) {
-    if (对数a < 0 || 对数b < 0) return 0;
-    return 表.指数表[static_cast<size_t>((对数a + 对数b) % 255)];
 }
 
 // The remainder of data(x)·x^n divided by the monic generator, by shift-register
@@ -143,11 +147,15 @@ const 反馈乘积表& 取反馈乘积表(int32_t n) {
         const GF256::域表& 表 = *取固定表集().域.取表();
         const std::vector<int32_t>& 生成 = 取共享生成表().对数[d];
         auto t = std::make_unique<反馈乘积表>();
-        for (int32_t f = 1; f < 256; ++f) {
-            const int32_t 反馈对数 = 表.对数表[static_cast<size_t>(f)];
+        // Multiplying by f is linear over the bits of f: the rows of 1, 2, 4, ..., 128 by
+        // the field's arithmetic, every other row as the XOR of two rows already made.
+        for (int32_t b = 0; b < 8; ++b)
             for (size_t j = 0; j < d; ++j)
-                t->行[static_cast<size_t>(f)][j / 8] |= static_cast<uint64_t>(对数相乘(表, 反馈对数, 生成[j]))
-                                                        << (8 * (j % 8));
+                t->行[size_t{1} << b][j / 8] |= static_cast<uint64_t>(对数相乘(表, b, 生成[j])) << (8 * (j % 8));
+        for (size_t f = 3; f < 256; ++f) {
+            const size_t 低位 = f & (~f + 1);
+            if (低位 == f) continue;
+            for (size_t w = 0; w < 4; ++w) t->行[f][w] = t->行[f ^ 低位][w] ^ t->行[低位][w];
         }
         表集[d] = std::move(t);
     });

@@ -37,32 +37,27 @@ void 置位(位方阵& m, int32_t x, int32_t y, uint64_t 位) {
 // The eight mask conditions as row words. Every condition repeats along a column with a
 // period dividing 12 (2, 3, 4 or 6), so twelve rows of each hold them all.
 using 掩码行表 = std::array<std::array<位行, 掩码周期>, 8>;
-const 掩码行表& 掩码行() {
-    static const 掩码行表 表 = [] {
-        const 掩码辅助类 辅助;
-        掩码行表 t{};
-        for (int32_t m = 0; m < 8; ++m)
-            for (int32_t r = 0; r < 掩码周期; ++r)
-                for (int32_t x = 0; x < 64 * 位方阵行字数; ++x)
-                    if (辅助.取数据掩码位(m, x, r))
-                        t[static_cast<size_t>(m)][static_cast<size_t>(r)][static_cast<size_t>(x >> 6)] |=
-                            uint64_t{1} << (x & 63);
-        return t;
-    }();
-    return 表;
-}
+constexpr 掩码行表 掩码行表值 = [] {
+    掩码行表 t{};
+    for (int32_t m = 0; m < 8; ++m)
+        for (int32_t r = 0; r < 掩码周期; ++r)
+            for (int32_t x = 0; x < 64 * 位方阵行字数; ++x)
+                if (掩码条件值(m, x, r) == 0)
+                    t[static_cast<size_t>(m)][static_cast<size_t>(r)][static_cast<size_t>(x >> 6)] |= uint64_t{1}
+                                                                                                  << (x & 63);
+    return t;
+}();
+const 掩码行表& 掩码行() { return 掩码行表值; }
 
 // The same words mask after mask within each word, as the scorer reads them.
-const std::array<道表行, 掩码周期>& 掩码道表() {
-    static const std::array<道表行, 掩码周期> 表 = [] {
-        std::array<道表行, 掩码周期> t{};
-        for (size_t m = 0; m < 8; ++m)
-            for (size_t r = 0; r < 掩码周期; ++r)
-                for (size_t k = 0; k < 位方阵行字数; ++k) t[r][k][m] = 掩码行()[m][r][k];
-        return t;
-    }();
-    return 表;
-}
+constexpr std::array<道表行, 掩码周期> 掩码道表值 = [] {
+    std::array<道表行, 掩码周期> t{};
+    for (size_t m = 0; m < 8; ++m)
+        for (size_t r = 0; r < 掩码周期; ++r)
+            for (size_t k = 0; k < 位方阵行字数; ++k) t[r][k][m] = 掩码行表值[m][r][k];
+    return t;
+}();
+const std::array<道表行, 掩码周期>& 掩码道表() { return 掩码道表值; }
 
 // What a version's symbols share whatever the data, level and mask.
 struct 版本模板 {
@@ -86,9 +81,10 @@ struct 版本模板 {
     // Each cell's data bit in placement order (数据格数 for a cell without one), row after
     // row: what the logo's budget counts codewords by.
     std::vector<uint16_t> 位号;
-    // Per level bits, the scorer's type information rows (类型道表), made when first asked.
+    // Per level bits, the scorer's type information rows (类型道表), made when first asked
+    // (3 KiB a level, so a template holds only the levels used).
     mutable std::array<std::once_flag, 4> 类型已建;
-    mutable std::array<std::array<道表行, 17>, 4> 类型{};
+    mutable std::array<std::unique_ptr<std::array<道表行, 17>>, 4> 类型;
 };
 
 // Follows 矩阵应用类's steps on a grid of its own: function patterns in the builder's order,
@@ -209,20 +205,16 @@ std::unique_ptr<版本模板> 建版本模板(int32_t 版本) {
 // Byte value -> its eight bits as eight 0/1 bytes, lowest bit first (row words) or highest
 // bit first (the data bits).
 using 展开表 = std::array<uint64_t, 256>;
-const 展开表& 字节展开表(bool 高位在前) {
-    static const std::array<展开表, 2> 表 = [] {
-        std::array<展开表, 2> t{};
-        for (uint32_t v = 0; v < 256; ++v) {
-            uint8_t 格[8];
-            for (uint32_t i = 0; i < 8; ++i) 格[i] = static_cast<uint8_t>((v >> i) & 1);
-            std::memcpy(&t[0][v], 格, 8);
-            for (uint32_t i = 0; i < 8; ++i) 格[i] = static_cast<uint8_t>((v >> (7 - i)) & 1);
-            std::memcpy(&t[1][v], 格, 8);
+constexpr std::array<展开表, 2> 字节展开表值 = [] {
+    std::array<展开表, 2> t{};
+    for (uint32_t v = 0; v < 256; ++v)
+        for (uint32_t i = 0; i < 8; ++i) {
+            t[0][v] |= static_cast<uint64_t>((v >> i) & 1) << (8 * i);
+            t[1][v] |= static_cast<uint64_t>((v >> (7 - i)) & 1) << (8 * i);
         }
-        return t;
-    }();
-    return 表[高位在前 ? 1 : 0];
-}
+    return t;
+}();
+const 展开表& 字节展开表(bool 高位在前) { return 字节展开表值[高位在前 ? 1 : 0]; }
 
 const 版本模板& 取版本模板(int32_t 版本) {
     static std::array<std::once_flag, 40> 已建;
@@ -315,7 +307,8 @@ const std::array<道表行, 17>& 类型道表(const 版本模板& t, int32_t 级
     const auto l = static_cast<size_t>(级别位);
     std::call_once(t.类型已建[l], [&] {
         const int32_t n = t.边长;
-        auto& 表 = t.类型[l];
+        t.类型[l] = std::make_unique<std::array<道表行, 17>>();
+        auto& 表 = *t.类型[l];
         for (int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
             const int32_t 值 = 类型信息(级别位, 掩码);
             for (size_t i = 0; i < 15; ++i) {
@@ -329,7 +322,7 @@ const std::array<道表行, 17>& 类型道表(const 版本模板& t, int32_t 级
             }
         }
     });
-    return t.类型[l];
+    return *t.类型[l];
 }
 
 void 评分(const 版本模板& t, const 位行* 底, int32_t 级别位, 评分路径 路径, std::array<规则计数, 8>& 计数) {

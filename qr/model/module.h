@@ -31,10 +31,12 @@ struct 固定表集 {
 };
 const 固定表集& 取固定表集();
 
-// The builders behind both: the three modes, the four levels, the 40 versions.
+// The builders behind both: the three modes, the four levels, the 40 versions. Each version
+// of the module's table keeps a copy of the version information codes; the encoder reads
+// them from the standard table, so the fixed tables go without (载入版本信息 false).
 模式组类 制作模式组();
 容错级别组类 制作容错级别组();
-std::vector<版本类> 制作版本表();
+std::vector<版本类> 制作版本表(bool 载入版本信息 = true);
 
 extern std::string 模块名;
 extern std::unique_ptr<二维码类> 当前二维码;

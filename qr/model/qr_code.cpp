@@ -80,12 +80,12 @@ namespace {
 
 }  // namespace
 
-std::vector<版本类> 制作版本表() {
+std::vector<版本类> 制作版本表(bool 载入版本信息) {
     std::vector<版本类> 表(40);
     for (int32_t v = 1; v <= 40; ++v) {
         版本类& 版本 = 表[static_cast<size_t>(v - 1)];
         const auto& 结构 = 标准表::块结构表[static_cast<size_t>(v - 1)];
-        版本.载入版本信息表();
+        if (载入版本信息) 版本.载入版本信息表();
         版本.置版本信息(v, 固定表::方位调整坐标列表(v), 块组集(结构[0]), 块组集(结构[1]), 块组集(结构[2]),
                         块组集(结构[3]));
     }

@@ -31,7 +31,7 @@ void 块组类::置块组(int32_t 数, int32_t 码字数) {
 
 void 容错块组类::置一组(int32_t 容错码字数, const 块组类& 组) {
     每块容错码字数 = 容错码字数;
-    块组列表 = {组};
+    块组列表.assign(1, 组);
 }
 
 void 容错块组类::置两组(int32_t 容错码字数, const 块组类& 组1, const 块组类& 组2) {
@@ -49,7 +49,10 @@ void 版本类::置版本信息(int32_t 号, const std::vector<int32_t>& 坐标,
                         const 容错块组类& M, const 容错块组类& Q, const 容错块组类& H) {
     版本号 = 号;
     方位调整坐标 = 坐标;
-    容错块组列表 = {L, M, Q, H};
+    // One copy each (a braced list would copy every group twice): made 40 times a process.
+    容错块组列表.clear();
+    容错块组列表.reserve(4);
+    for (const 容错块组类* 组 : {&L, &M, &Q, &H}) 容错块组列表.push_back(*组);
     总码字数 = 0;
     for (const auto& 组 : L.取块组列表())
         总码字数 += 组.取块数() * (组.取数据码字数() + L.取每块容错码字数());
