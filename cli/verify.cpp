@@ -155,21 +155,14 @@ void 按需损坏(灰度画面& 画, const qr::二维码符号& 符号) {
 
 // zbar and the two dozen libraries it pulls in are loaded on the first --verify only: a
 // run without it starts as fast as the encoder allows.
+#define XLX_ZBAR_FUNCTIONS(X)                                                                        \
+    X(zbar_image_scanner_create) X(zbar_image_scanner_set_config) X(zbar_image_create)                \
+    X(zbar_image_set_format) X(zbar_image_set_size) X(zbar_image_set_data) X(zbar_scan_image)         \
+    X(zbar_image_first_symbol) X(zbar_symbol_next) X(zbar_symbol_get_data)                            \
+    X(zbar_symbol_get_data_length) X(zbar_image_destroy) X(zbar_image_scanner_destroy)
 struct zbar库 {
 #define XLX_ZBAR_FN(名) decltype(&zbar::名) 名 = nullptr;
-    XLX_ZBAR_FN(zbar_image_scanner_create)
-    XLX_ZBAR_FN(zbar_image_scanner_set_config)
-    XLX_ZBAR_FN(zbar_image_create)
-    XLX_ZBAR_FN(zbar_image_set_format)
-    XLX_ZBAR_FN(zbar_image_set_size)
-    XLX_ZBAR_FN(zbar_image_set_data)
-    XLX_ZBAR_FN(zbar_scan_image)
-    XLX_ZBAR_FN(zbar_image_first_symbol)
-    XLX_ZBAR_FN(zbar_symbol_next)
-    XLX_ZBAR_FN(zbar_symbol_get_data)
-    XLX_ZBAR_FN(zbar_symbol_get_data_length)
-    XLX_ZBAR_FN(zbar_image_destroy)
-    XLX_ZBAR_FN(zbar_image_scanner_destroy)
+    XLX_ZBAR_FUNCTIONS(XLX_ZBAR_FN)
 #undef XLX_ZBAR_FN
     bool 可用 = false;
 };
@@ -184,24 +177,15 @@ const zbar库& 取zbar() {
             函数 = reinterpret_cast<std::remove_reference_t<decltype(函数)>>(dlsym(句柄, 名));
             全 &= 函数 != nullptr;
         };
-        取(k.zbar_image_scanner_create, "zbar_image_scanner_create");
-        取(k.zbar_image_scanner_set_config, "zbar_image_scanner_set_config");
-        取(k.zbar_image_create, "zbar_image_create");
-        取(k.zbar_image_set_format, "zbar_image_set_format");
-        取(k.zbar_image_set_size, "zbar_image_set_size");
-        取(k.zbar_image_set_data, "zbar_image_set_data");
-        取(k.zbar_scan_image, "zbar_scan_image");
-        取(k.zbar_image_first_symbol, "zbar_image_first_symbol");
-        取(k.zbar_symbol_next, "zbar_symbol_next");
-        取(k.zbar_symbol_get_data, "zbar_symbol_get_data");
-        取(k.zbar_symbol_get_data_length, "zbar_symbol_get_data_length");
-        取(k.zbar_image_destroy, "zbar_image_destroy");
-        取(k.zbar_image_scanner_destroy, "zbar_image_scanner_destroy");
+#define XLX_ZBAR_FN(名) 取(k.名, #名);
+        XLX_ZBAR_FUNCTIONS(XLX_ZBAR_FN)
+#undef XLX_ZBAR_FN
         k.可用 = 全;
         return k;
     }();
     return 库;
 }
+#undef XLX_ZBAR_FUNCTIONS
 
 // Binary mode: zbar hands back the payload's bytes unconverted, so they compare exactly.
 // Text mode: zbar turns Kanji and ECI-declared text into UTF-8.

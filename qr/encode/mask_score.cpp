@@ -41,124 +41,45 @@ constexpr int 计数方式 = 字节累加;
 }  // namespace 便携核
 
 #if XLX_X86
+// Everything defined between a push and its pop is compiled for that instruction set.
+#define XLX_PRAGMA(x) _Pragma(#x)
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("popcnt"))), apply_to = function)
+#define XLX_TARGET_PUSH(t) XLX_PRAGMA(clang attribute push(__attribute__((target(t))), apply_to = function))
+#define XLX_TARGET_POP() XLX_PRAGMA(clang attribute pop)
 #else
-#pragma GCC push_options
-#pragma GCC target("popcnt")
+#define XLX_TARGET_PUSH(t) XLX_PRAGMA(GCC push_options) XLX_PRAGMA(GCC target(t))
+#define XLX_TARGET_POP() XLX_PRAGMA(GCC pop_options)
 #endif
+
+XLX_TARGET_PUSH("popcnt")
 namespace 计数核 {
 using 字 = uint64_t;
 constexpr int 道数 = 1;
 constexpr int 计数方式 = 逐字计数;
 #include "qr/encode/mask_score_kernel.inc"
 }  // namespace 计数核
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+XLX_TARGET_POP()
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+XLX_TARGET_PUSH("avx2")
 namespace 向量核 {
 typedef uint64_t 字 __attribute__((vector_size(32)));
 constexpr int 道数 = 4;
 constexpr int 计数方式 = 字节累加;
 #include "qr/encode/mask_score_kernel.inc"
 }  // namespace 向量核
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+XLX_TARGET_POP()
 
 // All eight masks in the lanes of one 512-bit word, each lane's bits counted by one
 // instruction.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512vpopcntdq"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512vpopcntdq")
-#endif
+XLX_TARGET_PUSH("avx512f,avx512vpopcntdq")
 namespace 宽向量核 {
 typedef uint64_t 字 __attribute__((vector_size(64)));
 constexpr int 道数 = 8;
 constexpr int 计数方式 = 逐道计数;
 #include "qr/encode/mask_score_kernel.inc"
 }  // namespace 宽向量核
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
+XLX_TARGET_POP()
 #endif
-#endif
-
-namespace {
-
-// Entry points compiled with their path's instruction set, so everything they call is
-// inlined into code for it.
-void 便携掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
-    便携核::按字数(入.边长, [&](auto N) { 便携核::掩码评分<decltype(N)::value>(入, 出); });
-}
-void 便携批量评分(const 位方阵* const* 矩阵, int32_t 个数, 规则计数* 出) {
-    便携核::按字数(矩阵[0]->边长, [&](auto N) { 便携核::批量评分<decltype(N)::value>(矩阵, 个数, 出); });
-}
-
-#if XLX_X86
-__attribute__((target("popcnt"), flatten)) void 计数掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
-    switch ((入.边长 + 63) / 64) {
-        case 1: 计数核::掩码评分<1>(入, 出); break;
-        case 2: 计数核::掩码评分<2>(入, 出); break;
-        default: 计数核::掩码评分<3>(入, 出); break;
-    }
-}
-__attribute__((target("popcnt"), flatten)) void 计数批量评分(const 位方阵* const* 矩阵, int32_t 个数,
-                                                             规则计数* 出) {
-    switch ((矩阵[0]->边长 + 63) / 64) {
-        case 1: 计数核::批量评分<1>(矩阵, 个数, 出); break;
-        case 2: 计数核::批量评分<2>(矩阵, 个数, 出); break;
-        default: 计数核::批量评分<3>(矩阵, 个数, 出); break;
-    }
-}
-__attribute__((target("avx2"), flatten)) void 向量掩码评分(const 掩码评分输入& 入, 规则计数* 出) {
-    switch ((入.边长 + 63) / 64) {
-        case 1: 向量核::掩码评分<1>(入, 出); break;
-        case 2: 向量核::掩码评分<2>(入, 出); break;
-        default: 向量核::掩码评分<3>(入, 出); break;
-    }
-}
-__attribute__((target("avx2"), flatten)) void 向量批量评分(const 位方阵* const* 矩阵, int32_t 个数,
-                                                           规则计数* 出) {
-    switch ((矩阵[0]->边长 + 63) / 64) {
-        case 1: 向量核::批量评分<1>(矩阵, 个数, 出); break;
-        case 2: 向量核::批量评分<2>(矩阵, 个数, 出); break;
-        default: 向量核::批量评分<3>(矩阵, 个数, 出); break;
-    }
-}
-__attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量掩码评分(const 掩码评分输入& 入,
-                                                                             规则计数* 出) {
-    switch ((入.边长 + 63) / 64) {
-        case 1: 宽向量核::掩码评分<1>(入, 出); break;
-        case 2: 宽向量核::掩码评分<2>(入, 出); break;
-        default: 宽向量核::掩码评分<3>(入, 出); break;
-    }
-}
-__attribute__((target("avx512f,avx512vpopcntdq"), flatten)) void 宽向量批量评分(const 位方阵* const* 矩阵,
-                                                                             int32_t 个数, 规则计数* 出) {
-    switch ((矩阵[0]->边长 + 63) / 64) {
-        case 1: 宽向量核::批量评分<1>(矩阵, 个数, 出); break;
-        case 2: 宽向量核::批量评分<2>(矩阵, 个数, 出); break;
-        default: 宽向量核::批量评分<3>(矩阵, 个数, 出); break;
-    }
-}
-#endif
-
-}  // namespace
 
 #if XLX_X86
 // What the processor and the system both support. glibc answers from what it found at
@@ -183,7 +104,8 @@ bool 支持评分路径(评分路径 路径) {
     switch (路径) {
         case 评分路径::硬件计数: return XLX_CPU_HAS(POPCNT, "popcnt");
         case 评分路径::向量: return XLX_CPU_HAS(AVX2, "avx2");
-        case 评分路径::宽向量: return XLX_CPU_HAS(AVX512F, "avx512f") && XLX_CPU_HAS(AVX512_VPOPCNTDQ, "avx512vpopcntdq");
+        case 评分路径::宽向量:
+            return XLX_CPU_HAS(AVX512F, "avx512f") && XLX_CPU_HAS(AVX512_VPOPCNTDQ, "avx512vpopcntdq");
         case 评分路径::便携: return true;
     }
     return false;
@@ -205,11 +127,11 @@ void 掩码评分(const 掩码评分输入& 入, 评分路径 路径, std::array
     assert(支持评分路径(路径));
     switch (路径) {
 #if XLX_X86
-        case 评分路径::宽向量: 宽向量掩码评分(入, 出.data()); return;
-        case 评分路径::向量: 向量掩码评分(入, 出.data()); return;
-        case 评分路径::硬件计数: 计数掩码评分(入, 出.data()); return;
+        case 评分路径::宽向量: 宽向量核::按边长掩码评分(入, 出.data()); return;
+        case 评分路径::向量: 向量核::按边长掩码评分(入, 出.data()); return;
+        case 评分路径::硬件计数: 计数核::按边长掩码评分(入, 出.data()); return;
 #endif
-        default: 便携掩码评分(入, 出.data()); return;
+        default: 便携核::按边长掩码评分(入, 出.data()); return;
     }
 }
 
@@ -218,11 +140,11 @@ void 批量评分(const 位方阵* const* 矩阵, int32_t 个数, 评分路径 �
     if (个数 <= 0) return;
     switch (路径) {
 #if XLX_X86
-        case 评分路径::宽向量: 宽向量批量评分(矩阵, 个数, 出); return;
-        case 评分路径::向量: 向量批量评分(矩阵, 个数, 出); return;
-        case 评分路径::硬件计数: 计数批量评分(矩阵, 个数, 出); return;
+        case 评分路径::宽向量: 宽向量核::按边长批量评分(矩阵, 个数, 出); return;
+        case 评分路径::向量: 向量核::按边长批量评分(矩阵, 个数, 出); return;
+        case 评分路径::硬件计数: 计数核::按边长批量评分(矩阵, 个数, 出); return;
 #endif
-        default: 便携批量评分(矩阵, 个数, 出); return;
+        default: 便携核::按边长批量评分(矩阵, 个数, 出); return;
     }
 }
 

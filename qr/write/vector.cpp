@@ -64,6 +64,24 @@ std::string 分量(颜色 c) {
 // Points a module: 倍数 pixels at DPI (72 when not given).
 double 模块点数(const 写出选项& 选项) { return 选项.倍数 * 72.0 / (选项.DPI > 0 ? 选项.DPI : 72); }
 
+// What an EPS or PDF page starts from: the colours (none translucent), the symbol's side and
+// quiet zone, the page's side in modules and in points, a module's size in points.
+struct 页面 {
+    调色结果 调色;
+    int32_t n, q;
+    int64_t S;
+    double 点, 边点;
+};
+
+页面 准备页面(const 二维码符号& 符号, const 写出选项& 选项, const char* 格式, const char* 方法) {
+    检查选项(选项, 方法);
+    页面 页{调色结果(符号, 选项.颜色表), 符号.取边长(), 取写出静区(符号, 选项), 0, 模块点数(选项), 0};
+    要求不半透明(页.调色, false, 格式, 方法);
+    页.S = 页.n + 2 * int64_t{页.q};
+    页.边点 = static_cast<double>(页.S) * 页.点;
+    return 页;
+}
+
 }  // namespace
 
 namespace {
@@ -169,12 +187,8 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
 }
 
 void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
-    检查选项(选项, "写EPS");
-    const 调色结果 调色(符号, 选项.颜色表);
-    要求不半透明(调色, false, "EPS", "写EPS");
-    const int32_t n = 符号.取边长(), q = 取写出静区(符号, 选项);
-    const int64_t S = n + 2 * int64_t{q};
-    const double 点 = 模块点数(选项), 边点 = static_cast<double>(S) * 点;
+    const 页面 页 = 准备页面(符号, 选项, "EPS", "写EPS");
+    const auto& [调色, n, q, S, 点, 边点] = 页;
     缓冲 出(汇);
     出.写("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: xilaixia\n%%BoundingBox: 0 0 " +
           std::to_string(static_cast<int64_t>(std::ceil(边点))) + " " +
@@ -196,12 +210,8 @@ void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输
 }
 
 void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
-    检查选项(选项, "写PDF");
-    const 调色结果 调色(符号, 选项.颜色表);
-    要求不半透明(调色, false, "PDF", "写PDF");
-    const int32_t n = 符号.取边长(), q = 取写出静区(符号, 选项);
-    const int64_t S = n + 2 * int64_t{q};
-    const double 点 = 模块点数(选项), 边点 = static_cast<double>(S) * 点;
+    const 页面 页 = 准备页面(符号, 选项, "PDF", "写PDF");
+    const auto& [调色, n, q, S, 点, 边点] = 页;
     // The drawing in module units, rows downwards. Each run is a line one module wide through
     // the middle of its row, as in the SVG: rasterizers that widen filled shapes by a pixel
     // at their edges (poppler does) keep strokes on the pixel grid.

@@ -1,5 +1,5 @@
-// The symbol controls end to end: version, mask, boost, raw bytes, Kanji, Hanzi and ECI
-// character sets; what --info says, what zbar reads back, and the refusals.
+// The symbol controls end to end: version, mask, boost, --optimize, raw bytes, Kanji, Hanzi
+// and ECI character sets; what --info says, what zbar reads back, and the refusals.
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/zbar_decode.h"
 
@@ -59,7 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
         控制情形{{"--eci=iso-8859-5"}, "Привет", {{"segments", "byte 6"}, {"eci", "7"}}, 读法::文本},
         控制情形{{"--eci=shift_jis", "--verify"}, "日本語", {{"segments", "byte 6"}, {"eci", "20"}}, 读法::文本},
         控制情形{{"--eci"}, "新年", {{"segments", "byte 6"}, {"eci", "utf-8"}}, 读法::文本},
-        控制情形{{"--eci", "gb18030"}, "新年快乐", {{"segments", "byte 8"}, {"eci", "32"}}, 读法::不读}));
+        控制情形{{"--eci", "gb18030"}, "新年快乐", {{"segments", "byte 8"}, {"eci", "32"}}, 读法::不读},
+        // With the ECI header, a reader that converts by it shows the Chinese text as it was.
+        控制情形{{"--eci"}, "新年快乐，万事如意：二维码", {{"eci", "utf-8"}}, 读法::文本}));
+
+const std::string 长链接 = "https://example.com/t?id=" + std::string("123456789012345678901234567890") +
+                           "123456789012345678901234567890";
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, 控制测试,
+    ::testing::Values(
+        控制情形{{"-l", "M"}, 长链接, {{"version", "6"}, {"segments", "byte 85"}, {"eci", "none"}}},
+        控制情形{{"-l", "M", "--optimize"}, 长链接, {{"version", "4"}, {"segments", "byte 25, numeric 60"}}},
+        控制情形{{"--optimize", "--verify"}, "ABCDEFGHIJKL1234567890123456abc",
+                 {{"version", "2"}, {"segments", "alphanumeric 12, numeric 16, byte 3"}, {"eci", "none"}}},
+        控制情形{{"--eci"}, "新年快乐", {{"version", "1"}, {"segments", "byte 12"}, {"eci", "utf-8"}}},
+        控制情形{{"--eci"}, "12345", {{"version", "1"}, {"segments", "numeric 5"}, {"eci", "none"}}},
+        // 172 bits: exactly the 22 data codewords of 2-Q, which the margin refused.
+        控制情形{{"--eci", "--optimize", "-l", "q"}, "二维码 0123456789012345",
+                 {{"version", "2"}, {"segments", "byte 10, numeric 16"}, {"eci", "utf-8"}}}));
 
 // -8 takes the file byte for byte: NUL, bytes that are no UTF-8 and the final newline.
 TEST_F(工具测试, RawBytesReadBackExactly) {

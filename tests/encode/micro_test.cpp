@@ -14,6 +14,7 @@
 #include "qr/encode/segment.h"
 #include "qr/encode/symbol.h"
 #include "qr/model/frame.h"
+#include "tests/support/expect_report.h"
 
 namespace {
 
@@ -206,14 +207,7 @@ TEST(微型二维码, 自动选最小版本且分段优化和掩码与提升等�
 }
 
 TEST(微型二维码, 没有的级别模式和选项被拒绝) {
-    const auto 类别 = [](auto&& 调用) -> std::optional<qr::异常类别> {
-        try {
-            调用();
-        } catch (const qr::模块异常& e) {
-            return e.取类别();
-        }
-        return std::nullopt;
-    };
+    const auto 类别 = [](auto&& 调用) { return testsupport::类别于(调用); };
     qr::编码选项 o = 微型();
     EXPECT_EQ(类别([&] { qr::生成符号("1", 纠错等级::H, o); }), qr::异常类别::使用错误);
     o.掩码 = 4;

@@ -10,6 +10,7 @@
 #include "qr/encode/segment.h"
 #include "qr/encode/symbol.h"
 #include "qr/model/frame.h"
+#include "tests/support/expect_report.h"
 #include "tests/support/zbar_decode.h"
 
 namespace {
@@ -109,14 +110,7 @@ TEST(结构链接, 最少符号数在最小共同版本且每个字符完整) {
 }
 
 TEST(结构链接, 拒绝的情形) {
-    const auto 类别 = [](auto&& 调用) -> std::optional<qr::异常类别> {
-        try {
-            调用();
-        } catch (const qr::模块异常& e) {
-            return e.取类别();
-        }
-        return std::nullopt;
-    };
+    const auto 类别 = [](auto&& 调用) { return testsupport::类别于(调用); };
     EXPECT_EQ(类别([] { qr::生成结构链接符号("abc", 纠错等级::L, {}, 17); }), qr::异常类别::使用错误);
     EXPECT_EQ(类别([] { qr::生成结构链接符号("abc", 纠错等级::L, {}, 1); }), qr::异常类别::使用错误);
     EXPECT_EQ(类别([] { qr::生成结构链接符号("新年", 纠错等级::L, {}, 3); }), qr::异常类别::使用错误);

@@ -20,6 +20,7 @@
 #include "qr/encode/symbol.h"
 #include "qr/model/frame.h"
 #include "tests/encode/golden_corpus.h"
+#include "tests/support/expect_report.h"
 #include "tests/support/process.h"
 #include "tests/support/zbar_decode.h"
 
@@ -101,15 +102,7 @@ std::string 转码(const std::string& 文本, const char* 字符集) {
     return 出;
 }
 
-template <typename F>
-std::optional<异常类别> 类别于(F&& 调用) {
-    try {
-        调用();
-    } catch (const qr::模块异常& e) {
-        return e.取类别();
-    }
-    return std::nullopt;
-}
+using testsupport::类别于;
 
 qr::编码选项 精确(int32_t 掩码 = -1) {
     qr::编码选项 o;
