@@ -13,7 +13,7 @@ run() {
   local build=$1
   shift
   cmake -S . -B "$build" -G Ninja "$@" -DXLX_BUILD_APP=OFF -DXLX_BUILD_BENCH=ON >/dev/null
-  if ! cmake --build "$build" -j 2 --target encode_bench xilaixia-qr; then
+  if ! cmake --build "$build" -j 2 --target encode_bench process_time xilaixia-qr; then
     echo "bench/run.sh: the benchmark did not build (see above; it needs libbenchmark-dev," \
          "libqrencode-dev and libqrcodegencpp-dev)" >&2
     exit 1

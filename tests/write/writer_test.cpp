@@ -115,6 +115,33 @@ TEST(颜色, 调色按类别给出颜色且全透明记作白色) {
     EXPECT_TRUE(qr::调色结果(例符号(), {}).按深浅分两色());
 }
 
+// One dark and one light colour for every kind: each module gets its own colour, the palette
+// holds each colour once (light first), and two colours mean a one-bit picture.
+TEST(颜色, 各类同色时按深浅调色) {
+    qr::配色 静区深色不同;
+    静区深色不同.置深色(qr::模块类别::静区, {9, 9, 9, 255});  // the quiet zone has no dark modules
+    const std::pair<qr::配色, size_t> 表[] = {
+        {qr::配色(), 2},
+        {qr::配色({200, 0, 0, 255}, {255, 255, 0, 255}), 2},
+        {qr::配色(qr::黑色, {1, 2, 3, 0}), 2},
+        {qr::配色(qr::黑色, qr::黑色), 1},
+        {静区深色不同, 2},
+    };
+    const int32_t n = 例符号().取边长();
+    for (const auto& [c, 色数] : 表) {
+        const qr::调色结果 调色(例符号(), c);
+        const auto& 板 = 调色.取调色板();
+        ASSERT_EQ(板.size(), 色数);
+        EXPECT_EQ(板[0], c.取浅色(qr::模块类别::静区).不透明度 == 0 ? qr::透明 : c.取浅色(qr::模块类别::静区));
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x) {
+                const qr::颜色 期望 = 例符号().是深色(x, y) ? c.取深色(qr::模块类别::数据) : 板[0];
+                ASSERT_EQ(板[调色.取索引()[size_t(y * n + x)]], 期望) << x << "," << y;
+            }
+        EXPECT_EQ(调色.按深浅分两色(), 色数 == 2);
+    }
+}
+
 // ---- PNG ----
 
 struct PNG图 {
