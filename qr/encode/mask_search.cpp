@@ -348,7 +348,7 @@ template <int N>
         for (int32_t x = 0; x < n; x += 8)
             std::memcpy(出 + x, &行展开[(行[static_cast<size_t>(x >> 6)] >> (x & 63)) & 0xFF], 8);
     }
-    结果.模块.resize(static_cast<size_t>(n * n));
+    结果.模块.erase(结果.模块.end() - 8, 结果.模块.end());
     return 结果;
 }
 

@@ -406,7 +406,7 @@ void 结束微型数据位(const 微型规格& 规格, 位向量类& 位) {
             for (const 微型段列表& 列表 : 候选)
                 if (微型容得下(列表[static_cast<size_t>(v - 1)], v, 等级))
                     抛出异常({"编码类", "初始化二维码",
-                              "M" + std::to_string(最大) + "容不下内容，至少需要M" + std::to_string(v)},
+                              std::string("M") + std::to_string(最大) + "容不下内容，至少需要M" + std::to_string(v)},
                              异常类别::版本容量不足);
         const 微型规格* 最大规格 = 取微型规格(微型最大版本, 等级);
         抛出异常({"编码类", "初始化二维码",

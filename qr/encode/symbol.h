@@ -76,7 +76,7 @@ public:
     int32_t 取版本号() const { return 版本号_; }  // 1..40, or 1..4 for Micro QR M1..M4
     bool 是微型() const { return 微型_; }
     // "7" for version 7, "M3" for Micro QR M3.
-    std::string 取版本名() const { return (微型_ ? "M" : "") + std::to_string(版本号_); }
+    std::string 取版本名() const { return std::string(微型_ ? "M" : "") + std::to_string(版本号_); }
     int32_t 取边长() const { return 边长_; }      // 17 + 4 × version, or 9 + 2 × M version, modules
     int32_t 取掩码() const { return 掩码_; }      // 0..7, or 0..3 for Micro QR
     // The quiet zone the standard asks for: 4 modules, 2 for Micro QR.

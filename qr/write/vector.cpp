@@ -156,9 +156,10 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
                 const int32_t 起 = x;
                 while (x < n && 属于(x) && !(哪层 == 常规 && 有形(x, y))) ++x;
                 const int64_t 左 = q + 起, 行号 = q + y;
-                线 += 线.empty() ? "M" + std::to_string(左) + " " + std::to_string(行号) + ".5"
-                                 : "m" + std::to_string(左 - 当前x) + " " + std::to_string(行号 - 当前y);
-                线 += "h" + std::to_string(x - 起);
+                线 += 线.empty() ? std::string("M") + std::to_string(左) + " " + std::to_string(行号) + ".5"
+                                 : std::string("m") + std::to_string(左 - 当前x) + " " + std::to_string(行号 - 当前y);
+                线 += 'h';
+                线 += std::to_string(x - 起);
                 当前x = 左 + (x - 起);
                 当前y = 行号;
             }

@@ -133,7 +133,7 @@ TEST(微型二维码, 每个版本级别和模式与libqrencode模块相同且�
                 const auto 参考 = 库微型(文本, m, vl.版本, vl.等级);
                 ASSERT_TRUE(参考) << 文本 << " M" << vl.版本;
                 const qr::二维码符号 s = qr::生成符号(文本, vl.等级, 微型(vl.版本, vl.版本, m == 数据模式::日本汉字));
-                ASSERT_EQ(s.取版本名(), "M" + std::to_string(vl.版本)) << 文本;
+                ASSERT_EQ(s.取版本名(), std::string("M") + std::to_string(vl.版本)) << 文本;
                 ASSERT_EQ(s.取数据段().size(), 1u) << 文本;
                 EXPECT_EQ(s.取模式(), m) << 文本;
                 EXPECT_EQ(s.取边长(), 9 + 2 * vl.版本);

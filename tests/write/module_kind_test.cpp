@@ -88,7 +88,7 @@ TEST(模块类别, 功能图形的深浅与其形状一致) {
 // of the format bits; the data region holds the codewords (M1's and M3's last one 4 bits).
 TEST(模块类别, 微型符号的各类模块) {
     for (int32_t m = 1; m <= 4; ++m) {
-        SCOPED_TRACE("M" + std::to_string(m));
+        SCOPED_TRACE(std::string("M") + std::to_string(m));
         qr::编码选项 选项;
         选项.微型 = true;
         选项.最小版本 = 选项.最大版本 = m;

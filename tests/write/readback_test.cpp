@@ -79,7 +79,7 @@ TEST(读回, 每种图形格式经外部工具成像后zbar读出内容且通过
                 选项.倍数 = 例.倍数;
                 选项.静区 = 例.静区;
                 选项.颜色表 = c.颜色表;
-                const auto 文件 = 目录 / ("v" + std::to_string(例.版本) + "." + qr::取格式名(格式));
+                const auto 文件 = 目录 / (std::string("v") + std::to_string(例.版本) + "." + qr::取格式名(格式));
                 testsupport::写文件(文件, writetest::写成(符号, 格式, 选项));
                 EXPECT_EQ(writetest::外部检查(文件, 格式), "");
                 const std::optional<灰度图> 图 = writetest::外部转灰度(文件, 格式);
