@@ -127,7 +127,11 @@ TEST_F(恶意输入测试, ReadOnlyFilesAreNotReplaced) {
         chmod(路径("theirs.png").c_str(), 0644);
         特别运行 跑{{"-o", 路径("theirs.png"), "A"}};
         跑.用户 = 无名;
-        EXPECT_EQ(运行(跑), 1);
+        const int 退出码 = 运行(跑);
+        // 127: the program could not be started as that user, whom a private folder on its
+        // path (a clone in a mktemp -d folder) keeps out.
+        if (退出码 == 127) GTEST_SKIP() << "user " << 无名 << " cannot reach " << XLX_QR_TOOL;
+        EXPECT_EQ(退出码, 1);
         EXPECT_EQ(读文件(目录 / "theirs.png"), "root's");
         struct stat 状态 {};
         ASSERT_EQ(stat(路径("theirs.png").c_str(), &状态), 0);
