@@ -14,7 +14,8 @@
 #if XLX_X86
 #include <immintrin.h>
 #endif
-#if XLX_X86 && defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
+// glibc's CPU feature query; its header spells bool as _Bool, which clang refuses in C++.
+#if XLX_X86 && defined(__GLIBC__) && !defined(__clang__) && __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #endif
 

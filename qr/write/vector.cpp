@@ -189,7 +189,10 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
 
 void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     const 页面 页 = 准备页面(符号, 选项, "EPS", "写EPS");
-    const auto& [调色, n, q, S, 点, 边点] = 页;
+    const 调色结果& 调色 = 页.调色;
+    const int32_t n = 页.n, q = 页.q;
+    const int64_t S = 页.S;
+    const double 点 = 页.点, 边点 = 页.边点;
     缓冲 出(汇);
     出.写("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: xilaixia\n%%BoundingBox: 0 0 " +
           std::to_string(static_cast<int64_t>(std::ceil(边点))) + " " +
@@ -212,7 +215,10 @@ void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输
 
 void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     const 页面 页 = 准备页面(符号, 选项, "PDF", "写PDF");
-    const auto& [调色, n, q, S, 点, 边点] = 页;
+    const 调色结果& 调色 = 页.调色;
+    const int32_t n = 页.n, q = 页.q;
+    const int64_t S = 页.S;
+    const double 点 = 页.点, 边点 = 页.边点;
     // The drawing in module units, rows downwards. Each run is a line one module wide through
     // the middle of its row, as in the SVG: rasterizers that widen filled shapes by a pixel
     // at their edges (poppler does) keep strokes on the pixel grid.
