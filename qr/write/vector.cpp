@@ -189,24 +189,20 @@ void 写SVG(const 二维码符号& 符号, const 写出选项& 选项, const 输
 
 void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     const 页面 页 = 准备页面(符号, 选项, "EPS", "写EPS");
-    const 调色结果& 调色 = 页.调色;
-    const int32_t n = 页.n, q = 页.q;
-    const int64_t S = 页.S;
-    const double 点 = 页.点, 边点 = 页.边点;
     缓冲 出(汇);
     出.写("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: xilaixia\n%%BoundingBox: 0 0 " +
-          std::to_string(static_cast<int64_t>(std::ceil(边点))) + " " +
-          std::to_string(static_cast<int64_t>(std::ceil(边点))) + "\n%%HiResBoundingBox: 0 0 " + 小数(边点) + " " +
-          小数(边点) + "\n%%LanguageLevel: 2\n%%Pages: 1\n%%EndComments\n");
+          std::to_string(static_cast<int64_t>(std::ceil(页.边点))) + " " +
+          std::to_string(static_cast<int64_t>(std::ceil(页.边点))) + "\n%%HiResBoundingBox: 0 0 " + 小数(页.边点) + " " +
+          小数(页.边点) + "\n%%LanguageLevel: 2\n%%Pages: 1\n%%EndComments\n");
     // Module units with rows downwards, as the symbol is read; r fills a run of one row.
-    出.写("save\n/r { 1 rectfill } bind def\n" + 小数(点) + " dup scale\n0 " + std::to_string(S) + " translate\n1 -1 scale\n");
-    const auto& 板 = 调色.取调色板();
-    if (板[0].不透明度 != 0) 出.写(分量(板[0]) + " setrgbcolor\n0 0 " + std::to_string(S) + " " + std::to_string(S) + " rectfill\n");
-    for (uint8_t 色 : 前景色(调色)) {
+    出.写("save\n/r { 1 rectfill } bind def\n" + 小数(页.点) + " dup scale\n0 " + std::to_string(页.S) + " translate\n1 -1 scale\n");
+    const auto& 板 = 页.调色.取调色板();
+    if (板[0].不透明度 != 0) 出.写(分量(板[0]) + " setrgbcolor\n0 0 " + std::to_string(页.S) + " " + std::to_string(页.S) + " rectfill\n");
+    for (uint8_t 色 : 前景色(页.调色)) {
         出.写(分量(板[色]) + " setrgbcolor\n");
-        for (int32_t y = 0; y < n; ++y)
-            各段(调色, n, y, 色, [&](int32_t 起, int32_t 长) {
-                出.写(std::to_string(q + 起) + " " + std::to_string(q + y) + " " + std::to_string(长) + " r\n");
+        for (int32_t y = 0; y < 页.n; ++y)
+            各段(页.调色, 页.n, y, 色, [&](int32_t 起, int32_t 长) {
+                出.写(std::to_string(页.q + 起) + " " + std::to_string(页.q + y) + " " + std::to_string(长) + " r\n");
             });
     }
     出.写("restore\nshowpage\n%%EOF\n");
@@ -215,22 +211,18 @@ void 写EPS(const 二维码符号& 符号, const 写出选项& 选项, const 输
 
 void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输出汇& 汇) {
     const 页面 页 = 准备页面(符号, 选项, "PDF", "写PDF");
-    const 调色结果& 调色 = 页.调色;
-    const int32_t n = 页.n, q = 页.q;
-    const int64_t S = 页.S;
-    const double 点 = 页.点, 边点 = 页.边点;
     // The drawing in module units, rows downwards. Each run is a line one module wide through
     // the middle of its row, as in the SVG: rasterizers that widen filled shapes by a pixel
     // at their edges (poppler does) keep strokes on the pixel grid.
-    std::string 画 = 小数(点) + " 0 0 " + 小数(-点) + " 0 " + 小数(边点) + " cm\n1 w\n";
-    const auto& 板 = 调色.取调色板();
-    if (板[0].不透明度 != 0) 画 += 分量(板[0]) + " rg\n0 0 " + std::to_string(S) + " " + std::to_string(S) + " re f\n";
-    for (uint8_t 色 : 前景色(调色)) {
+    std::string 画 = 小数(页.点) + " 0 0 " + 小数(-页.点) + " 0 " + 小数(页.边点) + " cm\n1 w\n";
+    const auto& 板 = 页.调色.取调色板();
+    if (板[0].不透明度 != 0) 画 += 分量(板[0]) + " rg\n0 0 " + std::to_string(页.S) + " " + std::to_string(页.S) + " re f\n";
+    for (uint8_t 色 : 前景色(页.调色)) {
         画 += 分量(板[色]) + " RG\n";
-        for (int32_t y = 0; y < n; ++y)
-            各段(调色, n, y, 色, [&](int32_t 起, int32_t 长) {
-                const std::string 行 = std::to_string(q + y) + ".5";
-                画 += std::to_string(q + 起) + " " + 行 + " m " + std::to_string(q + 起 + 长) + " " + 行 + " l\n";
+        for (int32_t y = 0; y < 页.n; ++y)
+            各段(页.调色, 页.n, y, 色, [&](int32_t 起, int32_t 长) {
+                const std::string 行 = std::to_string(页.q + y) + ".5";
+                画 += std::to_string(页.q + 起) + " " + 行 + " m " + std::to_string(页.q + 起 + 长) + " " + 行 + " l\n";
             });
         画 += "S\n";
     }
@@ -244,7 +236,7 @@ void 写PDF(const 二维码符号& 符号, const 写出选项& 选项, const 输
     };
     对象("<< /Type /Catalog /Pages 2 0 R >>");
     对象("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    对象("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + 小数(边点) + " " + 小数(边点) +
+    对象("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + 小数(页.边点) + " " + 小数(页.边点) +
          "] /Resources << >> /Contents 4 0 R >>");
     对象("<< /Length " + std::to_string(压缩.size()) + " /Filter /FlateDecode >>\nstream\n" +
          std::string(压缩.begin(), 压缩.end()) + "\nendstream");
